@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace catalogue::detail {
+
+struct CategoryRow {
+    std::u16string_view key;
+    std::u16string_view caption;
+};
+
+struct TopicRow {
+    std::u16string_view key;
+    std::u16string_view caption;
+    std::u16string_view category;
+    // Names of the built-in texts shown for the topic, joined by CR LF when there are several.
+    std::array<std::u16string_view, 3> texts;
+};
+
+extern const std::array<CategoryRow, 9> categoryRows;
+extern const std::array<TopicRow, 130> topicRows;
+
+} // namespace catalogue::detail

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "mainwindow.h"
+#include "platform.h"
+#include "textstyle.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    DesktopPlatform::mapLegacyFonts();
+    QApplication::setFont(textstyle::defaultFont());
+    DesktopPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "fontcontrols.h"
+
+#include "platform.h"
+#include "textstyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *parent)
+    : QObject(parent), w(widgets), platform(platform)
+{
+    // Only the user's picks and edits apply; text the program puts in a field applies nothing.
+    connect(w.size, &QComboBox::textActivated, this, &FontControls::applySize);
+    connect(w.size->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applySize);
+    connect(w.family, &QComboBox::textActivated, this, &FontControls::applyFamily);
+    connect(w.family->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applyFamily);
+
+    connect(w.bold, &QCheckBox::stateChanged, this,
+            [this](int state) { textstyle::setBold(w.text, state == Qt::Checked); });
+    connect(w.italic, &QCheckBox::stateChanged, this,
+            [this](int state) { textstyle::setItalic(w.text, state == Qt::Checked); });
+    connect(w.underline, &QCheckBox::stateChanged, this,
+            [this](int state) { textstyle::setUnderline(w.text, state == Qt::Checked); });
+    connect(w.reset, &QPushButton::clicked, this, &FontControls::resetStyle);
+}
+
+void FontControls::load()
+{
+    const QString sizeCaption = w.size->currentText();
+    const QString familyCaption = w.family->currentText();
+    for (int points = 6; points <= 40; ++points)
+        w.size->addItem(QString::number(points));
+    for (const QString &family : platform.fontFamilies()) {
+        if (!family.isEmpty())
+            w.family->addItem(family);
+    }
+    // A filled box selects its first entry; with no selection, picking that entry still counts.
+    for (auto [box, caption] : {std::pair{w.size, sizeCaption}, std::pair{w.family, familyCaption}}) {
+        box->setCurrentIndex(-1);
+        box->setEditText(caption);
+    }
+}
+
+std::optional<float> FontControls::readSize(const QString &text)
+{
+    QString plain = text.trimmed();
+    bool digits = false;
+    bool point = false;
+    for (QChar &c : plain) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(u'0' + (c.unicode() - 0x0660));
+        else if (c == QChar(0x066B))
+            c = u'.';
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    return plain.toFloat();
+}
+
+void FontControls::applySize(const QString &text)
+{
+    if (const auto points = readSize(text))
+        textstyle::setSize(w.text, *points);
+}
+
+void FontControls::applyFamily(const QString &text)
+{
+    textstyle::setFamily(w.text, text);
+}
+
+void FontControls::resetStyle()
+{
+    textstyle::setItalic(w.text, false);
+    textstyle::setBold(w.text, false);
+    textstyle::setColour(w.text, textstyle::defaultColour);
+    textstyle::setUnderline(w.text, false);
+    textstyle::setFamily(w.text, textstyle::defaultFamily);
+    textstyle::setSize(w.text, float(textstyle::defaultSize));
+    for (QCheckBox *box : {w.bold, w.italic, w.underline})
+        box->setChecked(false);
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "aboutwindow.h"
+#include "catalogue.h"
+#include "colourpanel.h"
+#include "fontcontrols.h"
+#include "platform.h"
+#include "textstyle.h"
+
+#include <QMenuBar>
+#include <QTextDocument>
+
+MainWindow::MainWindow(Platform &platform, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform(platform)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.ico")));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    QPlainTextEdit *text = ui->Text1;
+    text->setFont(textstyle::defaultFont());
+    textstyle::setColour(text, textstyle::defaultColour);
+    // Every paragraph is Arabic: lay it out right to left and flush right, whatever it starts with.
+    QTextOption option = text->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->document()->setDefaultTextOption(option);
+
+    buildMenuBar();
+
+    fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2, text},
+                                    platform, this);
+    colourPanel = new ColourPanel({ui->label1, ui->Frame1, ui->HScroll1, ui->HScroll2, ui->HScroll3, ui->Picture1,
+                                   ui->Picture2, ui->Picture3, ui->Picture4, text},
+                                  this);
+    fontControls->load();
+
+    connect(ui->Command1, &QPushButton::clicked, this, &MainWindow::copyText);
+    connect(ui->Command3, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(ui->Command4, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+
+    // The size never changes once set: no resizing by the border, no maximising.
+    ui->centralwidget->setFixedSize(clientSize);
+    setGeometry(QRect(placement, sizeHint()));
+    setFixedSize(sizeHint());
+    text->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenuBar()
+{
+    QMenuBar *bar = menuBar();
+    bar->setLayoutDirection(Qt::LeftToRight);
+    for (const catalogue::Category &category : catalogue::Categories()) {
+        QMenu *menu = bar->addMenu(category.caption);
+        menu->setObjectName(category.key);
+        menu->setLayoutDirection(Qt::RightToLeft);
+        for (const catalogue::Topic &topic : catalogue::TopicsOf(category.key)) {
+            QAction *action = menu->addAction(topic.caption);
+            action->setObjectName(topic.key);
+            action->setData(topic.key);
+        }
+        connect(menu, &QMenu::triggered, this, [this](QAction *action) { showTopic(action->data().toString()); });
+    }
+}
+
+void MainWindow::showTopic(const QString &topicKey)
+{
+    if (const auto text = catalogue::TopicText(topicKey))
+        ui->Text1->setPlainText(*text);
+}
+
+void MainWindow::copyText()
+{
+    // The box keeps each line break as a paragraph separator; the clipboard gets CR LF back.
+    QString text = ui->Text1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    platform.putOnClipboard(text); // a refusal leaves everything as it was
+}
+
+void MainWindow::showAbout()
+{
+    AboutWindow::showModal(platform, this);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The few desktop services the windows use, behind one interface so that tests can watch them
+// and a port to another desktop touches one file.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Clears the clipboard, then puts the text on it as plain text only. False if refused.
+    virtual bool putOnClipboard(const QString &text) = 0;
+    // The installed screen font families, in the system's order.
+    virtual QStringList fontFamilies() = 0;
+    // Opens a web or mail address with the desktop's default handler, without waiting for it.
+    // False if the address was refused or nothing could be started.
+    virtual bool openAddress(const QString &target) = 0;
+};
+
+class DesktopPlatform final : public Platform
+{
+public:
+    bool putOnClipboard(const QString &text) override;
+    QStringList fontFamilies() override;
+    bool openAddress(const QString &target) override;
+
+    // Only these schemes are ever handed to the desktop.
+    static bool isLaunchable(const QString &target);
+    // Our windows name the classic "MS Sans Serif"; where it is missing, draw a face that reads
+    // Arabic well at small sizes instead. The family name itself stays as the windows set it.
+    static void mapLegacyFonts();
+    // The address opener; the desktop's own unless replaced (tests and audits point it elsewhere).
+    static QString opener();
+};
