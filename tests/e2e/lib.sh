@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: MIT
+# Shared steps of the end-to-end tests: a private X server with a window manager, the program in
+# it, and real input through xdotool. Source it; every function fails the test on a timeout.
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+APP_PID=
+WIN=
+
+e2e_skip() { echo "SKIP: $*"; exit 77; }
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_log() { echo "-- $*"; }
+
+e2e_cleanup() {
+    local pid
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+e2e_wait_for() {
+    local tries=$1
+    shift
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on a free display (it picks one itself) and openbox on it, and exports DISPLAY.
+e2e_start_x() {
+    command -v Xvfb >/dev/null || e2e_skip "no X server can be started: Xvfb is not installed"
+    local size=${1:-1280x1024x24}
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    e2e_wait_for 100 test -s "$E2E_TMP/display" || e2e_skip "no X server could be started: $(tail -1 "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(cat "$E2E_TMP/display")"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        e2e_fail "the window manager did not start"
+    unset QT_QPA_PLATFORM
+}
+
+# Starts the program and waits for its main window; sets APP_PID and WIN.
+e2e_start_app() {
+    "$@" >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+    [[ -n "$WIN" ]] || e2e_fail "the main window did not appear"
+    xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+    sleep 0.3
+}
+
+e2e_stop_app() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=
+}
+
+# Waits for the program to end and prints its exit code.
+e2e_exit_code() {
+    local tries=50
+    while ((tries-- > 0)) && kill -0 "$APP_PID" 2>/dev/null; do sleep 0.1; done
+    kill -0 "$APP_PID" 2>/dev/null && e2e_fail "the program did not end"
+    local code=0
+    wait "$APP_PID" || code=$?
+    APP_PID=
+    echo "$code"
+}
+
+# Client-area geometry of a window: prints "X Y W H".
+e2e_geometry() {
+    xwininfo -id "${1:-$WIN}" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# The window frame as an ImageMagick crop: WxH+X+Y.
+e2e_frame_crop() {
+    local x y w h l r t b
+    read -r x y w h < <(e2e_geometry "${1:-$WIN}")
+    read -r l r t b < <(xprop -id "${1:-$WIN}" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((w + ${l:-0} + ${r:-0}))x$((h + ${t:-0} + ${b:-0}))+$((x - ${l:-0}))+$((y - ${t:-0}))"
+}
+
+# Clicks at a point of a window's client area, as a person would.
+e2e_click() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "${3:-$WIN}")
+    xdotool mousemove --sync $((x + $1)) $((y + $2)) click 1
+    sleep 0.2
+}
+
+e2e_keys() {
+    xdotool key --delay 40 "$@"
+    sleep 0.2
+}
+
+# The colour of one screen pixel as "R G B".
+e2e_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | sed -n '2p' |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+e2e_clipboard() {
+    xclip -o -selection clipboard -target UTF8_STRING
+}

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The main window driven as a person would: menus, Copy, resizing, minimising, closing.
+set -uo pipefail
+APP=$1 TOPICTEXT=$2
+source "$(dirname "$0")/lib.sh"
+for tool in openbox xdotool xclip xwininfo wmctrl import; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed"
+done
+e2e_start_x
+
+MENU_Y=10           # the menu bar's middle, from the client area's top
+MENUBAR=20          # controls sit below the menu bar
+copy() { e2e_click $((188 + 39)) $((MENUBAR + 292 + 14)); }
+
+# Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping
+# right, then picks item $2 (from 1) with the arrow keys.
+choose() {
+    e2e_click 20 $MENU_Y
+    local i
+    for ((i = 0; i < $1; i++)); do e2e_keys Right; done
+    for ((i = 0; i < $2; i++)); do xdotool key Down; done
+    e2e_keys Return
+}
+
+# Copy, then compare the clipboard with the topic's composed text, byte for byte.
+expect_copied() {
+    copy
+    e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "$1: nothing on the clipboard"
+    "$TOPICTEXT" "$1" >"$E2E_TMP/want" || e2e_fail "$1: no text"
+    cmp "$E2E_TMP/clip" "$E2E_TMP/want" || e2e_fail "$1: the clipboard differs from the composed text"
+    e2e_log "copied $1 byte for byte"
+}
+
+e2e_start_app "$APP"
+[[ $(xdotool getwindowname "$WIN") == "Velmora" ]] || e2e_fail "wrong title"
+read -r x y w h < <(e2e_geometry)
+[[ "$x $y" == "34 134" ]] || e2e_fail "client area opened at $x,$y"
+SIZE="$w $h"
+e2e_log "opened at $x,$y size $SIZE"
+
+# hesab (third menu) holds q2 at 19 and q5 at 20; an holds edres at 11; moot holds mowt at 1.
+choose 2 19; expect_copied q2
+choose 2 20; expect_copied q5
+choose 0 11; expect_copied edres
+choose 5 1;  expect_copied mowt
+
+# What the reader types is copied as typed; the next topic discards it.
+e2e_click 300 100
+xdotool key ctrl+End
+xdotool type --delay 20 "abc"
+copy
+want=$("$TOPICTEXT" mowt; printf 'abc')
+[[ "$(e2e_clipboard)" == "$want" ]] || e2e_fail "an edit was not copied"
+choose 0 11; expect_copied edres
+
+# The size holds against the window manager: a resize, a maximise by the title bar and by request.
+xdotool windowsize "$WIN" 900 600; sleep 0.5
+[[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "a resize went through"
+wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz; sleep 0.5
+[[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "maximising went through"
+read -r x y w h < <(e2e_geometry)
+xdotool mousemove --sync $((x + 300)) $((y - 8)) click --repeat 2 --delay 80 1; sleep 0.5
+[[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "a double click on the title bar maximised"
+e2e_log "size held at $SIZE"
+
+# Minimise and restore.
+xdotool windowminimize --sync "$WIN"
+xwininfo -id "$WIN" | grep -q IsUnMapped || e2e_fail "did not minimise"
+wmctrl -i -a "$WIN"
+e2e_wait_for 50 sh -c "xwininfo -id $WIN | grep -q IsViewable" || e2e_fail "did not restore"
+[[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "restored at another size"
+choose 0 11; expect_copied edres
+e2e_log "minimised and restored"
+
+# The close box ends the program with exit code 0; so does Close.
+read -r l r t b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r x y w h < <(e2e_geometry)
+xdotool mousemove --sync $((x + w + r - 10)) $((y - t / 2)) click 1
+code=$(e2e_exit_code)
+[[ $code == 0 ]] || e2e_fail "the close box ended the program with $code"
+e2e_log "close box: exit 0"
+
+e2e_start_app "$APP"
+e2e_click $((10 + 43)) $((MENUBAR + 292 + 14))
+code=$(e2e_exit_code)
+[[ $code == 0 ]] || e2e_fail "Close ended the program with $code"
+e2e_log "Close: exit 0"
+echo "PASS"
