@@ -15,6 +15,7 @@
 MainWindow::MainWindow(Platform &platform, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform(platform)
 {
+    setLayoutDirection(Qt::LeftToRight);
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.ico")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);

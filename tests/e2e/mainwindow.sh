@@ -14,12 +14,14 @@ MENUBAR=20          # controls sit below the menu bar
 copy() { e2e_click $((188 + 39)) $((MENUBAR + 292 + 14)); }
 
 # Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping
-# right, then picks item $2 (from 1) with the arrow keys.
+# right, then picks item $2 (from 1) with the arrow keys. A menu reached by the keyboard opens
+# with its first item highlighted; one opened by a click with none.
 choose() {
     e2e_click 20 $MENU_Y
-    local i
+    local i downs=$2
     for ((i = 0; i < $1; i++)); do e2e_keys Right; done
-    for ((i = 0; i < $2; i++)); do xdotool key Down; done
+    (($1 > 0)) && downs=$(($2 - 1))
+    for ((i = 0; i < downs; i++)); do xdotool key Down; done
     e2e_keys Return
 }
 
