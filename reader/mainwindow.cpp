@@ -17,7 +17,11 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 {
     setLayoutDirection(Qt::LeftToRight);
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.ico")));
+    // The icon file's own images, with larger drawings of the same moon for dense screens.
+    QIcon icon(QStringLiteral(":/icons/velmora.ico"));
+    for (int size : {64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size));
+    setWindowIcon(icon);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     QPlainTextEdit *text = ui->Text1;
