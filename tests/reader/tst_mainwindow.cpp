@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue.h"
+#include "fakeplatform.h"
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void menuBarFollowsTheCatalogue();
+    void choosingATopicReplacesTheWholeText();
+    void choosingKeepsTheStyle();
+    void copyPutsBackCrLf_data();
+    void copyPutsBackCrLf();
+    void copyTakesEditsAndIgnoresSelection();
+    void copyBeforeAnyTopicPutsEmptyText();
+    void refusedClipboardChangesNothing();
+    void pastedMegabyteIsCopiedWhole();
+    void tabWalksTheWindowInOrder();
+    void closeEndsTheLoopWithZero();
+    void sizeIsFixed();
+
+private:
+    QPlainTextEdit *text() { return window->findChild<QPlainTextEdit *>("Text1"); }
+    QAction *topicAction(const QString &key) { return window->findChild<QAction *>(key); }
+    void choose(const QString &key) { topicAction(key)->trigger(); }
+    void copy() { QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
+
+    FakePlatform *platform = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    platform = new FakePlatform;
+    window = new MainWindow(*platform);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestMainWindow::cleanup()
+{
+    delete window;
+    delete platform;
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
+    QVERIFY(text()->toPlainText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), text());
+    const QFont font = text()->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), 8.0);
+    QVERIFY(!font.bold() && !font.italic() && !font.underline());
+    QCOMPARE(text()->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QVERIFY(!window->findChild<QFrame *>("Frame1")->isVisible());
+    QVERIFY(window->findChild<QComboBox *>("Combo1")->isVisible());
+    QCOMPARE(window->findChild<QPushButton *>("label1")->text(), QStringLiteral("<اللون"));
+    QVERIFY(!text()->isReadOnly());
+    QVERIFY(text()->tabChangesFocus());
+    QCOMPARE(text()->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+    QVERIFY(text()->document()->defaultTextOption().alignment() & Qt::AlignRight);
+    QCOMPARE(text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!window->windowIcon().isNull());
+}
+
+void TestMainWindow::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Command1") << "Command1" << QRect(2820, 4380, 1185, 435) << "نسخ";
+    QTest::newRow("Command3") << "Command3" << QRect(1530, 4380, 1215, 435) << "حول";
+    QTest::newRow("Command4") << "Command4" << QRect(150, 4380, 1305, 435) << "إغلاق";
+    QTest::newRow("Command2") << "Command2" << QRect(8850, 4560, 1215, 375) << "الإفتراضي";
+    QTest::newRow("label1") << "label1" << QRect(8850, 4140, 1215, 375) << "<اللون";
+    QTest::newRow("Frame1") << "Frame1" << QRect(5130, 4020, 3495, 975) << "";
+    QTest::newRow("HScroll1") << "HScroll1" << QRect(1200, 180, 1935, 225) << "";
+    QTest::newRow("HScroll3") << "HScroll3" << QRect(1200, 660, 1935, 225) << "";
+    QTest::newRow("Picture4") << "Picture4" << QRect(210, 240, 855, 615) << "";
+    QTest::newRow("Picture2") << "Picture2" << QRect(3180, 420, 225, 225) << "";
+    QTest::newRow("Combo1") << "Combo1" << QRect(7410, 4260, 1065, 315) << "حجم الخط";
+    QTest::newRow("Combo2") << "Combo2" << QRect(5160, 4260, 2175, 315) << "نوع الخط";
+    QTest::newRow("Check1") << "Check1" << QRect(7740, 4680, 1005, 225) << "عريض";
+    QTest::newRow("Check2") << "Check2" << QRect(6510, 4680, 1005, 225) << "مائل";
+    QTest::newRow("Check3") << "Check3" << QRect(5190, 4680, 1005, 225) << "مسطر";
+    QTest::newRow("Text1") << "Text1" << QRect(30, 300, 10935, 3645) << "";
+}
+
+void TestMainWindow::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    auto *widget = window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->text(), caption);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        QCOMPARE(combo->currentText(), caption);
+}
+
+void TestMainWindow::menuBarFollowsTheCatalogue()
+{
+    const QList<QAction *> menus = window->menuBar()->actions();
+    const auto categories = catalogue::Categories();
+    QCOMPARE(menus.size(), 9);
+    QCOMPARE(window->menuBar()->layoutDirection(), Qt::LeftToRight); // first category at the left end
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        QCOMPARE(menus[i]->text(), categories[i].caption);
+        QMenu *menu = menus[i]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        const auto topics = catalogue::TopicsOf(categories[i].key);
+        const QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), topics.size());
+        for (qsizetype j = 0; j < items.size(); ++j) {
+            QCOMPARE(items[j]->text(), topics[j].caption);
+            QCOMPARE(items[j]->data().toString(), topics[j].key);
+            QVERIFY(items[j]->isEnabled() && items[j]->isVisible() && !items[j]->isCheckable());
+            QVERIFY(items[j]->shortcut().isEmpty() && !items[j]->menu() && !items[j]->isSeparator());
+        }
+    }
+}
+
+void TestMainWindow::choosingATopicReplacesTheWholeText()
+{
+    choose("q5");
+    QCOMPARE(text()->document()->blockCount(), 13); // twelve line breaks
+    choose("edres");
+    QCOMPARE(text()->toPlainText(), *catalogue::TopicText(u"edres"));
+    QCOMPARE(text()->toPlainText().size(), 49);
+    text()->insertPlainText(QStringLiteral("زيادة"));
+    choose("edres");
+    QCOMPARE(text()->toPlainText(), *catalogue::TopicText(u"edres"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
+}
+
+void TestMainWindow::choosingKeepsTheStyle()
+{
+    window->findChild<QAbstractButton *>("Check1")->click();
+    QFont before = text()->font();
+    QVERIFY(before.bold());
+    const QColor colour = text()->palette().color(QPalette::Text);
+    choose("q8");
+    QCOMPARE(text()->font(), before);
+    QCOMPARE(text()->palette().color(QPalette::Text), colour);
+}
+
+void TestMainWindow::copyPutsBackCrLf_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char *key : {"q2", "mowt", "mohammad", "q5", "a6", "a7", "m4", "goroh", "belaad"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void TestMainWindow::copyPutsBackCrLf()
+{
+    QFETCH(QString, key);
+    choose(key);
+    copy();
+    QCOMPARE(platform->clipboardWrites.size(), 1);
+    // Every character arrives unchanged: leading spaces, control characters, marks and CR LF.
+    QCOMPARE(platform->clipboardWrites.first(), *catalogue::TopicText(key));
+}
+
+void TestMainWindow::copyTakesEditsAndIgnoresSelection()
+{
+    choose("q3");
+    QTextCursor cursor = text()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    text()->setTextCursor(cursor);
+    QTest::keyClicks(text(), QStringLiteral("abc"));
+    QTest::keyClick(text(), Qt::Key_Return);
+    text()->insertPlainText(QStringLiteral("ي"));
+    cursor.setPosition(5);
+    cursor.setPosition(20, QTextCursor::KeepAnchor);
+    text()->setTextCursor(cursor);
+    copy();
+    QCOMPARE(platform->clipboardWrites.last(), *catalogue::TopicText(u"q3") + QStringLiteral("abc\r\nي"));
+}
+
+void TestMainWindow::copyBeforeAnyTopicPutsEmptyText()
+{
+    copy();
+    QCOMPARE(platform->clipboardWrites, QStringList{QString()});
+}
+
+void TestMainWindow::refusedClipboardChangesNothing()
+{
+    platform->refuseClipboard = true;
+    choose("sd");
+    copy();
+    copy();
+    QCOMPARE(platform->clipboardWrites.size(), 2);
+    QCOMPARE(text()->toPlainText(), *catalogue::TopicText(u"sd"));
+    QVERIFY(window->isVisible());
+}
+
+void TestMainWindow::pastedMegabyteIsCopiedWhole()
+{
+    QString big;
+    const QString line = QStringLiteral("ومن رأى أنه يقرأ كتابا نال علما\r\n");
+    while (big.size() < 1'000'000)
+        big += line;
+    big += QStringLiteral("بلا فاصل في آخره");
+    text()->clear();
+    text()->insertPlainText(big);
+    copy();
+    QCOMPARE(platform->clipboardWrites.last().size(), big.size());
+    QVERIFY(platform->clipboardWrites.last() == big);
+}
+
+void TestMainWindow::tabWalksTheWindowInOrder()
+{
+    const QStringList hiddenPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1",
+                                     "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
+    const QStringList shownPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1", "Picture4",
+                                    "Picture3", "Picture2", "Picture1", "HScroll3", "HScroll2", "HScroll1",
+                                    "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
+    const auto walk = [this](const QStringList &expected) {
+        text()->setFocus();
+        QCOMPARE(text()->toPlainText(), QString());
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // The combo boxes hand the focus to their fields.
+            seen << (qobject_cast<QComboBox *>(focus->parentWidget()) ? focus->parentWidget() : focus)->objectName();
+        }
+        QCOMPARE(seen, expected);
+        QVERIFY(text()->toPlainText().isEmpty()); // no tab character was typed
+    };
+    walk(hiddenPanel);
+    window->findChild<QPushButton *>("label1")->click();
+    walk(shownPanel);
+    // Shift+Tab walks back.
+    text()->setFocus();
+    QTest::keyClick(text(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void TestMainWindow::closeEndsTheLoopWithZero()
+{
+    QTimer::singleShot(0, this, [this] {
+        QTest::mouseClick(window->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestMainWindow::sizeIsFixed()
+{
+    const QSize size = window->size();
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->centralWidget()->size(), QSize(734, 345));
+    window->resize(900, 600);
+    QCOMPARE(window->size(), size);
+    // Every visible control fits the client area below the menu bar.
+    for (const char *name : {"Text1", "Frame1", "Command1", "Command2"}) {
+        const QRect r = window->findChild<QWidget *>(name)->geometry();
+        QVERIFY(window->centralWidget()->rect().contains(r));
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
