@@ -111,3 +111,28 @@ e2e_pixel() {
 e2e_clipboard() {
     xclip -o -selection clipboard -target UTF8_STRING
 }
+
+# Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping
+# right, then picks item $2 (from 1) with the arrow keys. A menu reached by the keyboard opens
+# with its first item highlighted; one opened by a click with none.
+e2e_choose() {
+    e2e_click 20 10
+    local i downs=$2
+    for ((i = 0; i < $1; i++)); do e2e_keys Right; done
+    (($1 > 0)) && downs=$(($2 - 1))
+    for ((i = 0; i < downs; i++)); do xdotool key Down; done
+    e2e_keys Return
+}
+
+# Saves the client area's rectangle X Y W H (client coordinates) of a window as a PNG.
+e2e_shot() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "${6:-$WIN}")
+    import -window root -crop "${4}x${5}+$((x + $2))+$((y + $3))" +repage "$1"
+}
+
+# How many pixels of a PNG have exactly the colour R G B.
+e2e_count_colour() {
+    convert "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}

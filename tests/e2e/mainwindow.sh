@@ -9,21 +9,10 @@ for tool in openbox xdotool xclip xwininfo wmctrl import; do
 done
 e2e_start_x
 
-MENU_Y=10           # the menu bar's middle, from the client area's top
 MENUBAR=20          # controls sit below the menu bar
 copy() { e2e_click $((188 + 39)) $((MENUBAR + 292 + 14)); }
 
-# Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping
-# right, then picks item $2 (from 1) with the arrow keys. A menu reached by the keyboard opens
-# with its first item highlighted; one opened by a click with none.
-choose() {
-    e2e_click 20 $MENU_Y
-    local i downs=$2
-    for ((i = 0; i < $1; i++)); do e2e_keys Right; done
-    (($1 > 0)) && downs=$(($2 - 1))
-    for ((i = 0; i < downs; i++)); do xdotool key Down; done
-    e2e_keys Return
-}
+choose() { e2e_choose "$@"; }
 
 # Copy, then compare the clipboard with the topic's composed text, byte for byte.
 expect_copied() {
