@@ -32,12 +32,14 @@ void FontControls::load()
 {
     const QString sizeCaption = w.size->currentText();
     const QString familyCaption = w.family->currentText();
+    QStringList sizes;
     for (int points = 6; points <= 40; ++points)
-        w.size->addItem(QString::number(points));
-    for (const QString &family : platform.fontFamilies()) {
-        if (!family.isEmpty())
-            w.family->addItem(family);
-    }
+        sizes << QString::number(points);
+    w.size->addItems(sizes);
+    // A name that cannot be an entry is skipped; the rest keep the system's order, duplicates too.
+    QStringList families = platform.fontFamilies();
+    families.removeAll(QString());
+    w.family->addItems(families);
     // A filled box selects its first entry; with no selection, picking that entry still counts.
     for (auto [box, caption] : {std::pair{w.size, sizeCaption}, std::pair{w.family, familyCaption}}) {
         box->setCurrentIndex(-1);

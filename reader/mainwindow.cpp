@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "textstyle.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -17,10 +18,13 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 {
     setLayoutDirection(Qt::LeftToRight);
     ui->setupUi(this);
-    // The icon file's own images, with larger drawings of the same moon for dense screens.
+    // The icon file's own images; dense screens get larger drawings of the same moon too, which
+    // others need not pay to decode at start-up.
     QIcon icon(QStringLiteral(":/icons/velmora.ico"));
-    for (int size : {64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size));
+    if (qApp->devicePixelRatio() > 1) {
+        for (int size : {64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size));
+    }
     setWindowIcon(icon);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 

@@ -52,15 +52,9 @@ bool DesktopPlatform::openAddress(const QString &target)
 
 void DesktopPlatform::mapLegacyFonts()
 {
-    const QString legacy = QStringLiteral("MS Sans Serif");
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(legacy))
-        return;
-    QStringList faces;
-    for (const char *face : {"Noto Sans Arabic UI", "Noto Sans Arabic", "DejaVu Sans"}) {
-        if (installed.contains(QLatin1String(face)))
-            faces << QLatin1String(face);
-    }
-    if (!faces.isEmpty())
-        QFont::insertSubstitutions(legacy, faces);
+    // Substitutes only stand in where the family itself is not installed, so this needs no look
+    // at the installed list, which would cost start-up time.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
+                                QStringLiteral("DejaVu Sans")});
 }

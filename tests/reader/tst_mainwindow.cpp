@@ -79,7 +79,7 @@ void TestMainWindow::startState()
     QVERIFY(text()->tabChangesFocus());
     QCOMPARE(text()->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
     QVERIFY(text()->document()->defaultTextOption().alignment() & Qt::AlignRight);
-    QCOMPARE(text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!window->windowIcon().isNull());
 }
