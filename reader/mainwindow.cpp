@@ -10,6 +10,8 @@
 #include "textstyle.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -39,6 +41,9 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     text->document()->setDefaultTextOption(option);
 
     buildMenuBar();
+    // An editable box hands the focus to its field, which is what a screen reader then names.
+    for (QComboBox *box : {ui->Combo1, ui->Combo2})
+        box->lineEdit()->setAccessibleName(box->accessibleName());
 
     fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2, text},
                                     platform, this);

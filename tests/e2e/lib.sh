@@ -12,6 +12,7 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_log() { echo "-- $*"; }
 
 e2e_cleanup() {
+    set +e # callers may run with errexit; every step here must run
     local pid
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
@@ -60,7 +61,7 @@ e2e_start_app() {
 
 e2e_stop_app() {
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    wait "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null || true
     APP_PID=
 }
 
