@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The program's own start-up, reporting its first frame.
 #include "firstframe.h"
+#include "appearance.h"
 #include "mainwindow.h"
 #include "platform.h"
-#include "textstyle.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
-    DesktopPlatform::mapLegacyFonts();
-    QApplication::setFont(textstyle::defaultFont());
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    applyAppearance();
     DesktopPlatform platform;
     MainWindow window(platform);
     window.show();

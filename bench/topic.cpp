@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Choosing a topic, text set, laid out and painted, against a bare text box given the same text.
 #include "catalogue.h"
+#include "appearance.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "textstyle.h"
@@ -56,9 +57,7 @@ void showIn(QPlainTextEdit *box, const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    DesktopPlatform::mapLegacyFonts();
-    QApplication::setFont(textstyle::defaultFont());
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    applyAppearance();
     DesktopPlatform platform;
     MainWindow window(platform);
     window.show();

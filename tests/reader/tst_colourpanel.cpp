@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "appearance.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
 
@@ -15,6 +16,7 @@ class TestColourPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 

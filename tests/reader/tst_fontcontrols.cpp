@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "appearance.h"
 #include "fakeplatform.h"
 #include "fontcontrols.h"
 #include "mainwindow.h"
@@ -20,6 +21,7 @@ class TestFontControls : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 

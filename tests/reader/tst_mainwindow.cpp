@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue.h"
+#include "appearance.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
 
@@ -19,6 +20,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 
