@@ -13,7 +13,7 @@ struct Address {
     QString target; // what is handed to the desktop
 };
 
-inline const QString credit = QStringLiteral("برمجة فريق فلمورا");
+inline const QString credit = QStringLiteral("برمجة فريق فيلمورا");
 inline const QString homeTown = QStringLiteral("من مدينة الأحلام");
 inline const QString rights = QStringLiteral("جميع الحقوق محفوظة");
 
