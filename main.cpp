@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopPlatform::preventBusAutolaunch();
     QApplication app(argc, argv);
     applyAppearance();
     DesktopPlatform platform;

@@ -23,6 +23,10 @@ public:
 class DesktopPlatform final : public Platform
 {
 public:
+    // The opener is the program that hands an address to the desktop's handler; tests and audits
+    // give one that records what it receives.
+    explicit DesktopPlatform(const QString &opener = QStringLiteral("xdg-open"));
+
     bool putOnClipboard(const QString &text) override;
     QStringList fontFamilies() override;
     bool openAddress(const QString &target) override;
@@ -32,6 +36,12 @@ public:
     // Our windows name the classic "MS Sans Serif"; where it is missing, draw a face that reads
     // Arabic well at small sizes instead. The family name itself stays as the windows set it.
     static void mapLegacyFonts();
-    // The address opener; the desktop's own unless replaced (tests and audits point it elsewhere).
-    static QString opener();
+    // With no session bus, the bus library would start one of its own for Qt's accessibility
+    // bridge: a daemon and files outside our window. Call before the application object exists.
+    static void preventBusAutolaunch();
+
+    QString opener() const { return openerProgram; }
+
+private:
+    QString openerProgram;
 };

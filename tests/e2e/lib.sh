@@ -49,10 +49,19 @@ e2e_start_x() {
     unset QT_QPA_PLATFORM
 }
 
-# Starts the program and waits for its main window; sets APP_PID and WIN.
+# Starts the program and waits for its main window; sets APP_PID and WIN. A watcher writes down
+# the program's exit code, which e2e_exit_code then reads even inside $(...), where the program is
+# no child of the shell that would have to wait for it.
 e2e_start_app() {
-    "$@" >"$E2E_TMP/app.log" 2>&1 &
-    APP_PID=$!
+    rm -f "$E2E_TMP/app.pid" "$E2E_TMP/app.exit"
+    (
+        "$@" >"$E2E_TMP/app.log" 2>&1 &
+        echo $! >"$E2E_TMP/app.pid"
+        wait $! 2>/dev/null
+        echo $? >"$E2E_TMP/app.exit"
+    ) &
+    e2e_wait_for 50 test -s "$E2E_TMP/app.pid" || e2e_fail "the program could not be started"
+    APP_PID=$(cat "$E2E_TMP/app.pid")
     WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
     [[ -n "$WIN" ]] || e2e_fail "the main window did not appear"
     xdotool windowactivate --sync "$WIN" 2>/dev/null || true
@@ -61,19 +70,15 @@ e2e_start_app() {
 
 e2e_stop_app() {
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    wait "$APP_PID" 2>/dev/null || true
+    e2e_wait_for 50 test -s "$E2E_TMP/app.exit" || true
     APP_PID=
 }
 
 # Waits for the program to end and prints its exit code.
 e2e_exit_code() {
-    local tries=50
-    while ((tries-- > 0)) && kill -0 "$APP_PID" 2>/dev/null; do sleep 0.1; done
-    kill -0 "$APP_PID" 2>/dev/null && e2e_fail "the program did not end"
-    local code=0
-    wait "$APP_PID" || code=$?
+    e2e_wait_for 50 test -s "$E2E_TMP/app.exit" || e2e_fail "the program did not end"
     APP_PID=
-    echo "$code"
+    cat "$E2E_TMP/app.exit"
 }
 
 # Client-area geometry of a window: prints "X Y W H".

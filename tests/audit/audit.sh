@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A reader's whole session under strace: topics chosen, text copied, the style changed, About
+# opened, its links clicked and closed, the program closed. Outside its window the program may
+# only talk to the X server and start the desktop's address handler, and that with the address
+# as one argument and no shell. It writes, creates and removes nothing.
+set -uo pipefail
+APP=$1 TOPICTEXT=$2
+source "$(dirname "$0")/../e2e/lib.sh"
+for tool in strace openbox xdotool xclip xwininfo; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed"
+done
+strace -f --seccomp-bpf -e trace=getpid -o /dev/null true 2>/dev/null ||
+    e2e_skip "strace cannot trace here: $(strace -o /dev/null true 2>&1 | head -1)"
+e2e_start_x
+
+# As on a desktop without a session bus: nothing to reach, and nothing may be started for it.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# The desktop's handler does nothing here; the trace shows how it was called.
+mkdir -p "$E2E_TMP/bin"
+printf '#!/bin/sh\nexit 0\n' >"$E2E_TMP/bin/xdg-open"
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+# In the sanitizer build: LeakSanitizer stops the program's threads with ptrace, which strace
+# already holds; and reports go to the program's error stream, not to files the runtime would
+# make folders for. Any report still ends the program with a failing code.
+if [[ -n ${ASAN_OPTIONS-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:log_path=stderr"
+    export LSAN_OPTIONS="${LSAN_OPTIONS-}:log_path=stderr"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS-}:log_path=stderr"
+fi
+
+M=20 # the menu bar's height: controls sit below it
+FIRST_WEB=http://velmora.example.org/
+MAIL=mailto:velmora@example.org
+TRACE="$E2E_TMP/trace"
+mkdir -p "$TRACE"
+# One file a process, so lines of threads never interleave.
+e2e_start_app strace -ff -qq --seccomp-bpf -s 4096 -o "$TRACE/pid" \
+    -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,socket,socketpair,connect,bind,listen,execve,execveat \
+    "$APP"
+
+e2e_choose 0 3
+e2e_choose 2 20 # q5
+e2e_click $((188 + 39)) $((M + 292 + 14)) # Copy
+"$TOPICTEXT" q5 >"$E2E_TMP/want" || e2e_fail "q5: no text"
+e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "nothing on the clipboard"
+cmp -s "$E2E_TMP/clip" "$E2E_TMP/want" || e2e_fail "Copy did not put the topic's text on the clipboard"
+e2e_log "two topics chosen, the second copied"
+
+e2e_click 520 $((M + 294)) # size
+e2e_keys ctrl+a
+xdotool type --delay 40 "14"
+e2e_click 400 $((M + 294)) # family
+e2e_keys ctrl+a
+xdotool type --delay 40 "DejaVu Serif"
+e2e_click 523 $((M + 319)) # bold
+e2e_click 441 $((M + 319)) # italic
+e2e_click 630 $((M + 288)) # colour panel
+e2e_click $((342 + 80 + 129 - 6)) $((M + 268 + 12 + 7)) # red slider's right arrow
+e2e_click 630 $((M + 288))
+e2e_click 630 $((M + 316)) # Default
+e2e_log "size, family, bold, italic, colour and Default used"
+
+TITLE='^حول البرنامج$'
+e2e_click $((102 + 40)) $((M + 292 + 14)) # About
+ABOUT=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -1)
+[[ -n $ABOUT ]] || e2e_fail "the About window did not open"
+sleep 0.3
+# A link takes a click once the pointer has moved over it, as a person's would.
+click_link() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$ABOUT")
+    xdotool mousemove --sync $((x + $1)) $((y + $2)) mousemove_relative --sync 1 0
+    sleep 0.2
+    xdotool click 1
+    sleep 0.2
+}
+click_link 42 23 # the first web address
+click_link 42 57 # the mail address
+xdotool key alt+F4
+e2e_wait_for 50 sh -c "! xdotool search --onlyvisible --name '$TITLE'" || e2e_fail "the About window did not close"
+e2e_log "About opened, both kinds of link clicked, closed"
+
+e2e_click $((10 + 43)) $((M + 292 + 14)) # Close
+code=$(e2e_exit_code)
+[[ $code == 0 ]] || e2e_fail "the program ended with $code; $(tail -3 "$E2E_TMP/app.log")"
+
+# What each process did as the program: a process that became the handler is the handler's
+# business from then on.
+OWN="$E2E_TMP/own"
+HANDLER_CALLS="$E2E_TMP/handler"
+: >"$OWN"
+: >"$HANDLER_CALLS"
+for file in "$TRACE"/pid.*; do
+    # strace pads short calls to line up their results; one space is enough to read them.
+    sed -E 's/\) +=/) =/' "$file" | awk -v calls="$HANDLER_CALLS" -v program="execve(\"$APP\", " '
+        /^execve\(/ && / = 0$/ && index($0, program) != 1 { print >> calls; exit }
+        { print }' >>"$OWN"
+done
+(($(wc -l <"$OWN") > 100)) || e2e_fail "the trace is nearly empty: $(wc -l <"$OWN") lines"
+
+failures=0
+violation() {
+    echo "FAIL: $1:" >&2
+    sed 's/^/    /' >&2
+    failures=$((failures + 1))
+}
+
+# Opening for writing, whether it succeeded or not; creating, renaming, linking or removing.
+grep -E '^(open|openat|openat2)\(' "$OWN" | grep -E 'O_(WRONLY|RDWR|CREAT|TRUNC)' >"$E2E_TMP/writes"
+[[ -s $E2E_TMP/writes ]] && violation "files opened for writing" <"$E2E_TMP/writes"
+grep -E '^(creat|truncate|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir)\(' \
+    "$OWN" >"$E2E_TMP/changes"
+[[ -s $E2E_TMP/changes ]] && violation "files created, renamed or removed" <"$E2E_TMP/changes"
+# Qt makes sure the runtime folder the desktop gave it exists; that is the one creation it may
+# ask for, and it must find the folder there.
+grep -E '^(mkdir|mkdirat)\(' "$OWN" |
+    grep -vxF "mkdir(\"$XDG_RUNTIME_DIR\", 0700) = -1 EEXIST (File exists)" >"$E2E_TMP/folders"
+[[ -s $E2E_TMP/folders ]] && violation "folders created" <"$E2E_TMP/folders"
+
+# Sockets: local ones only, and connections to the display alone.
+grep -E '^socket\(' "$OWN" | grep -v '^socket(AF_UNIX,' >"$E2E_TMP/sockets"
+[[ -s $E2E_TMP/sockets ]] && violation "sockets other than local ones" <"$E2E_TMP/sockets"
+display=${DISPLAY#:}
+display=${display%%.*}
+grep -E '^(connect|bind|listen)\(' "$OWN" |
+    grep -vE "^connect\([0-9]+, \{sa_family=AF_UNIX, sun_path=@?\"/tmp/\.X11-unix/X$display\"\}, [0-9]+\) = 0$" \
+        >"$E2E_TMP/connections"
+[[ -s $E2E_TMP/connections ]] && violation "connections other than the display's" <"$E2E_TMP/connections"
+grep -c '^connect(' "$OWN" | grep -qx 0 && violation "no connection to the display was seen" </dev/null
+
+# Programs started: the handler alone, once a click, with the address as its only argument.
+grep -E '^execve' "$OWN" | grep -vF "execve(\"$APP\", [\"$APP\"], " >"$E2E_TMP/started"
+[[ -s $E2E_TMP/started ]] && violation "programs started as the program itself" <"$E2E_TMP/started"
+sed -E 's/^execve\("([^"]*)", \[(.*)\], .*/\1 \2/' "$HANDLER_CALLS" | sort >"$E2E_TMP/handler-args"
+handler="$E2E_TMP/bin/xdg-open"
+printf '%s "%s", "%s"\n' "$handler" "$handler" "$FIRST_WEB" "$handler" "$handler" "$MAIL" |
+    sort >"$E2E_TMP/handler-want"
+cmp -s "$E2E_TMP/handler-args" "$E2E_TMP/handler-want" ||
+    violation "the handler was not started once a link with the address alone" <"$E2E_TMP/handler-args"
+
+((failures == 0)) || exit 1
+e2e_log "$(wc -l <"$OWN") calls audited; the handler started as: $(tr '\n' ';' <"$E2E_TMP/handler-args")"
+echo "PASS"

@@ -1,0 +1,413 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A long random stream of real input over both windows: clicks, double clicks, context menus,
+# wheel turns, drags, keys, menu choices, typed Arabic, Latin and digits, and the About window
+# opened, hovered, clicked and closed. The program must live through it and keep answering; after
+# every batch of input its colour button must agree with its panel, the sliders must stay within
+# 0..300 and the text size within the accepted range; at the end a topic chosen from the menu
+# must copy exactly its own text.
+#
+# The stream follows from a seed, printed before it runs:
+#   SEED=<n> [EVENTS=<n>] bash random.sh ...   replays that one stream alone.
+# Without SEED the kept seeds below run first, then a fresh one of EVENTS (5000) events.
+#
+# The program run is the probe: the program itself plus a test-only hook that reports what its
+# windows hold on SIGUSR1 (probe.cpp); VELMORA_PROBE names it.
+set -uo pipefail
+export LC_ALL=C.UTF-8 # the typed Arabic is read and sent as UTF-8
+TOPICTEXT=$2
+PROBE=${VELMORA_PROBE:-}
+source "$(dirname "$0")/lib.sh"
+for tool in openbox xdotool xclip xwininfo xprop xmodmap; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed"
+done
+[[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
+
+# Streams that once went wrong, as seed:events; each runs every time.
+KEPT=(
+    404:200 # a paste with nothing on the clipboard crashed the program (at event 113)
+    606:100 # the same, sooner (at event 44)
+)
+
+EVENTS=${EVENTS:-5000}
+BATCH=40          # events per xdotool call at most; typing ends a batch early
+ANSWER_TENTHS=1200 # how long the program may take to answer after a batch (slow builds too)
+M=20              # the menu bar's height: controls sit below it
+
+e2e_start_x
+# Every Arabic character typed gets a key of its own, so that xdotool never has to remap a key
+# while the program reads the keyboard.
+ARABIC_WORDS=(رأى في المنام ماء نار سماء تفسير خير بحر طير شجرة القمر الشمس حلم ثوب بيت ولد ذهب فضة
+    سفر مطر ظل غيث صلاة زكاة جبل ضوء خبز عسل لؤلؤ إمام آدم يوسف مؤمن شيء سؤال "،" "؟" ١٢ ٣٫٥ ٠ ٩٨٧ ٤٥٦)
+chars=$(printf '%s' "${ARABIC_WORDS[@]}" | grep -o . | sort -u | tr -d '\n')
+mapfile -t free < <(xmodmap -pke | awk 'NF == 3 || $4 ~ /^XF86/ {print $2}')
+i=0
+while IFS= read -r pair; do
+    ((i < ${#free[@]})) || e2e_fail "no free keys left for the Arabic characters"
+    xmodmap -e "keycode ${free[i]} = $pair"
+    ((i++))
+done < <(printf '%s' "$chars" | while IFS= read -r -n1 c; do printf 'U%04X ' "'$c"; done | xargs -n2)
+
+# The desktop's address opener is replaced by one that writes down what it was given.
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_TMP/launched"
+SCRIPT
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+touch "$E2E_TMP/launched"
+export VELMORA_PROBE_REPORT="$E2E_TMP/report"
+
+# --- the program and its answers -------------------------------------------------------------
+
+SEED_NOW= DONE_NOW=0
+where() { echo "seed $SEED_NOW after $DONE_NOW events"; }
+
+# Asks the probe for a report and reads it into STATE. A program that ends meanwhile is handed
+# to ended(), and the new one asked; one that lives but does not answer fails the test.
+declare -A STATE
+ask() {
+    local tries
+    while :; do
+        kill -0 "$APP_PID" 2>/dev/null || ended
+        rm -f "$VELMORA_PROBE_REPORT"
+        kill -USR1 "$APP_PID" 2>/dev/null
+        tries=$((ANSWER_TENTHS * 5))
+        while [[ ! -s $VELMORA_PROBE_REPORT ]] && ((tries-- > 0)); do
+            sleep 0.02
+            ((tries % 25)) || kill -0 "$APP_PID" 2>/dev/null || break
+        done
+        [[ -s $VELMORA_PROBE_REPORT ]] && break
+        if kill -0 "$APP_PID" 2>/dev/null; then
+            command -v gdb >/dev/null && timeout 60 gdb -p "$APP_PID" -batch -ex 'thread apply all bt 12' 2>/dev/null | tail -60
+            e2e_fail "the program stopped answering ($(where))"
+        fi
+    done
+    STATE=()
+    local name value
+    while read -r name value; do STATE[$name]=$value; done <"$VELMORA_PROBE_REPORT"
+}
+
+# The program has gone: by its own Close button (typed space or Return on it) is an ordinary end,
+# anything else fails.
+RESTARTS=0
+ended() {
+    local code
+    code=$(e2e_exit_code) || e2e_fail "the program neither answers nor ends ($(where))"
+    if ((code != 0)); then
+        tail -40 "$E2E_TMP/app.log" >&2
+        e2e_fail "the program ended with code $code ($(where))"
+    fi
+    e2e_log "the program closed itself, as its Close button does; started again ($(where))"
+    ((RESTARTS++))
+    start
+}
+
+check_invariants() {
+    ask
+    local caption=${STATE[caption]:-} panel=${STATE[panel]:-}
+    [[ $caption == shown || $caption == hidden ]] || e2e_fail "the colour button reads '$caption' ($(where))"
+    [[ $caption == "$panel" ]] || e2e_fail "the colour button says $caption but the panel is $panel ($(where))"
+    local value
+    read -ra sliders <<<"${STATE[sliders]:-}"
+    ((${#sliders[@]} == 3)) || e2e_fail "sliders: '${STATE[sliders]:-}' ($(where))"
+    for value in "${sliders[@]}"; do
+        [[ $value =~ ^[0-9]+$ ]] && ((value <= 300)) || e2e_fail "a slider stands at $value ($(where))"
+    done
+    awk -v s="${STATE[size]:-x}" -v r="${STATE[range]:-}" 'BEGIN { split(r, b, " ");
+        exit !(s ~ /^[0-9.]+$/ && s + 0 >= b[1] + 0 && s + 0 <= b[2] + 0) }' ||
+        e2e_fail "the text size is ${STATE[size]:-none}, outside ${STATE[range]:-?} ($(where))"
+}
+
+start() {
+    e2e_start_app "$PROBE"
+    read -r X0 Y0 W H < <(e2e_geometry)
+    ask
+}
+
+# --- the input -------------------------------------------------------------------------------
+
+CMD=()
+NOW=0 # events in the batch being built
+pick() { R=$((RANDOM % $1)); }
+
+# A point inside a client rectangle (x y w h), kept off its border.
+point_in() {
+    pick $(($3 > 4 ? $3 - 4 : 1)); PX=$(($1 + 2 + R))
+    pick $(($4 > 4 ? $4 - 4 : 1)); PY=$(($2 + 2 + R))
+}
+move() { CMD+=(mousemove $((X0 + $1)) $((Y0 + $2))); }
+
+# Client rectangles of the main window's controls, all but Close (which would end the stream).
+CONTROLS=(
+    "2 $((M + 20)) 729 243"  # the text
+    "2 $((M + 20)) 729 243"
+    "346 $((M + 312)) 67 15" "434 $((M + 312)) 67 15" "516 $((M + 312)) 67 15" # underline, italic, bold
+    "344 $((M + 284)) 145 21" "494 $((M + 284)) 71 21"                         # family, size
+    "473 $((M + 284)) 16 21" "549 $((M + 284)) 16 21"                           # their arrows
+    "422 $((M + 280)) 129 15" "422 $((M + 296)) 129 15" "422 $((M + 312)) 129 15" # sliders
+    "422 $((M + 280)) 16 15" "535 $((M + 296)) 16 15"                           # slider arrows
+    "590 $((M + 276)) 81 25" "590 $((M + 276)) 81 25"                           # colour button
+    "590 $((M + 304)) 81 25"                                                   # Default
+    "188 $((M + 292)) 79 29"                                                   # Copy
+)
+CLOSE_RECT=(10 $((M + 292)) 87 29)
+ABOUT_BUTTON="102 $((M + 292)) 81 29"
+ABOUT_TITLE='^حول البرنامج$'
+
+click_control() {
+    pick ${#CONTROLS[@]}
+    point_in ${CONTROLS[R]}
+    move $PX $PY
+    CMD+=(click --delay 1 1)
+}
+
+click_anywhere() {
+    while :; do
+        pick "$W"; PX=$R
+        pick "$H"; PY=$R
+        ((PX >= CLOSE_RECT[0] && PX < CLOSE_RECT[0] + CLOSE_RECT[2] &&
+            PY >= CLOSE_RECT[1] && PY < CLOSE_RECT[1] + CLOSE_RECT[3])) || break
+    done
+    move $PX $PY
+    CMD+=(click --delay 1 1)
+}
+
+# Two or three clicks in the text: a word or a paragraph selected.
+multi_click() {
+    point_in 2 $((M + 20)) 729 243
+    move $PX $PY
+    pick 2
+    CMD+=(click --repeat $((R + 2)) --delay 50 1)
+}
+
+other_button() {
+    pick 3
+    case $R in
+        0) point_in 2 $((M + 20)) 729 243 ;;
+        1) point_in 344 $((M + 284)) 120 21 ;;
+        2) point_in 494 $((M + 284)) 50 21 ;;
+    esac
+    move $PX $PY
+    pick 4
+    CMD+=(click --delay 1 $((R < 3 ? 3 : 2)))
+}
+
+wheel() {
+    pick 4
+    case $R in
+        0 | 1) point_in 2 $((M + 20)) 729 243 ;;
+        2) point_in 422 $((M + 280)) 129 47 ;;
+        3) point_in 344 $((M + 284)) 221 21 ;;
+    esac
+    move $PX $PY
+    pick 2; local button=$((4 + R))
+    pick 5
+    CMD+=(click --repeat $((R + 1)) --delay 20 $button)
+}
+
+# A press held while the pointer moves, then released. It never starts on the About window's
+# title bar, which would move the window away from where the stream reaches for it.
+drag() {
+    while :; do
+        pick 3
+        if ((R == 0)); then point_in 422 $((M + 280)) 129 47; else point_in 2 $((M + 20)) 729 243; fi
+        ((PX + X0 < ABOUT_FRAME[0] || PX + X0 >= ABOUT_FRAME[2] ||
+            PY + Y0 < ABOUT_FRAME[1] || PY + Y0 >= ABOUT_FRAME[3])) && break
+    done
+    move $PX $PY
+    CMD+=(mousedown 1)
+    local steps
+    pick 4; steps=$((R + 1))
+    while ((steps-- > 0)); do
+        pick 3
+        if ((R == 0)); then point_in 0 $M "$W" $((H - M)); else point_in 2 $((M + 20)) 729 243; fi
+        while ((PX >= CLOSE_RECT[0] && PX < CLOSE_RECT[0] + CLOSE_RECT[2] &&
+            PY >= CLOSE_RECT[1] && PY < CLOSE_RECT[1] + CLOSE_RECT[3])); do PX=$((PX + 100)); done
+        move $PX $PY
+        CMD+=(sleep 0.02)
+    done
+    CMD+=(mouseup 1)
+}
+
+KEYS=(Tab ISO_Left_Tab Return KP_Enter Escape BackSpace Delete Left Right Up Down Home End Prior Next
+    space space Insert ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z ctrl+shift+z ctrl+y ctrl+Home ctrl+End
+    shift+Left shift+Right shift+End shift+Home ctrl+BackSpace ctrl+Delete shift+Insert ctrl+Insert Menu
+    shift+F10 ctrl+Left ctrl+Right shift+Down)
+keys() {
+    CMD+=(key --delay 4)
+    pick 3
+    local n=$((R + 1))
+    while ((n-- > 0)); do
+        pick ${#KEYS[@]}
+        CMD+=("${KEYS[R]}")
+    done
+}
+
+LATIN=(a abc Hello "the dream" x Z q1 "Sans Serif" DejaVu "Noto Sans" " " .)
+NUMBERS=(0 1 6 8 12 12.5 40 200 201 300 999 1e3 -5 0.5 .5 5. 1.2.3 99999999)
+typing() {
+    local text
+    pick 4
+    case $R in
+        0 | 1)
+            pick ${#ARABIC_WORDS[@]}; text=${ARABIC_WORDS[R]}
+            pick 2; ((R)) && { pick ${#ARABIC_WORDS[@]}; text+=" ${ARABIC_WORDS[R]}"; }
+            ;;
+        2) pick ${#LATIN[@]}; text=${LATIN[R]} ;;
+        3) pick ${#NUMBERS[@]}; text=${NUMBERS[R]} ;;
+    esac
+    CMD+=(type --delay 4 -- "$text")
+    TYPED=1 # xdotool reads every word after "type" as text: it ends the batch
+}
+
+# A topic by the keyboard from a menu opened by a click on the bar, as a reader might.
+menu_choice() {
+    pick 4
+    move $((20 + R * 60)) 10
+    CMD+=(click --delay 1 1 sleep 0.02 key --delay 4)
+    pick 4
+    local n=$R
+    while ((n-- > 0)); do CMD+=(Right); done
+    pick 12
+    n=$R
+    while ((n-- > 0)); do CMD+=(Down); done
+    pick 5
+    ((R == 0)) && CMD+=(Escape) || CMD+=(Return)
+}
+
+# The About window: opened, the pointer over its links and elsewhere, a link clicked now and then,
+# and most times closed by its close box.
+about_session() {
+    point_in $ABOUT_BUTTON
+    move $PX $PY
+    CMD+=(click --delay 1 1 sleep 0.25)
+    local n
+    pick 6; n=$((R + 1))
+    while ((n-- > 0)); do
+        pick 8
+        case $R in
+            0) PX=$((34 + RANDOM % 60)) PY=$((18 + RANDOM % 9)) ;;
+            1) PX=$((34 + RANDOM % 60)) PY=$((36 + RANDOM % 9)) ;;
+            2) PX=$((34 + RANDOM % 60)) PY=$((52 + RANDOM % 9)) ;;
+            3) PX=200 PY=42 ;;
+            *) PX=$((RANDOM % ABOUT_W)) PY=$((RANDOM % ABOUT_H)) ;;
+        esac
+        CMD+=(mousemove $((ABOUT_X + PX)) $((ABOUT_Y + PY)) sleep 0.02)
+        pick 6
+        ((R == 0)) && CMD+=(click --delay 1 1)
+        pick 8
+        ((R == 0)) && CMD+=(key --delay 4 Escape Return Tab space)
+    done
+    pick 8
+    ((R > 0)) && CMD+=(mousemove "${ABOUT_CLOSE[@]}" click --delay 1 1 sleep 0.1)
+}
+
+# One event of the stream, chosen by weight (per thousand).
+event() {
+    pick 1000
+    if ((R < 240)); then click_control
+    elif ((R < 340)); then click_anywhere
+    elif ((R < 370)); then multi_click
+    elif ((R < 410)); then other_button
+    elif ((R < 460)); then wheel
+    elif ((R < 530)); then drag
+    elif ((R < 760)); then keys
+    elif ((R < 890)); then typing
+    elif ((R < 985)); then menu_choice
+    else about_session
+    fi
+    ((NOW++))
+}
+
+# --- a stream ----------------------------------------------------------------------------------
+
+# The About window's close box on the screen, from where the window is now.
+about_close_box() {
+    local l r t b x y w h
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r x y w h < <(e2e_geometry "$1")
+    echo $((x + w + r - 10)) $((y - t / 2))
+}
+
+# Where the About window opens, its frame and its close box; the place never changes.
+measure_about() {
+    point_in $ABOUT_BUTTON
+    e2e_click $PX $PY
+    local about l r t b
+    about=$(timeout 30 xdotool search --sync --onlyvisible --name "$ABOUT_TITLE" | head -1)
+    [[ -n $about ]] || e2e_fail "the About window did not open"
+    sleep 0.3
+    read -r ABOUT_X ABOUT_Y ABOUT_W ABOUT_H < <(e2e_geometry "$about")
+    read -r l r t b < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    ABOUT_FRAME=($((ABOUT_X - l)) $((ABOUT_Y - t)) $((ABOUT_X + ABOUT_W + r)) $((ABOUT_Y + ABOUT_H + b)))
+    read -ra ABOUT_CLOSE < <(about_close_box "$about")
+    xdotool mousemove --sync "${ABOUT_CLOSE[@]}" click 1
+    e2e_wait_for 100 sh -c "! xdotool search --onlyvisible --name '$ABOUT_TITLE'" ||
+        e2e_fail "the About window's close box did not close it"
+}
+
+# Brings the program back to rest: popups closed, the About window closed by its close box.
+settle() {
+    local tries=5 about
+    xdotool key --delay 50 Escape Escape Escape
+    while ask && [[ ${STATE[modal]:-none} != none ]] && ((tries-- > 0)); do
+        about=$(xdotool search --onlyvisible --name "$ABOUT_TITLE" | head -1)
+        [[ -n $about ]] && xdotool mousemove --sync $(about_close_box "$about") click 1
+        sleep 0.5
+        xdotool key --delay 50 Escape
+    done
+    [[ ${STATE[modal]:-none} == none ]] || e2e_fail "a window stays in the way: ${STATE[modal]} ($(where))"
+    xdotool windowactivate --sync "$WIN" 2>/dev/null
+    sleep 0.3
+}
+
+# (category from 0, place from 1, topic key) of a few topics to end a stream with.
+ENDINGS=("2 19 q2" "2 20 q5" "0 11 edres" "5 1 mowt")
+
+run_stream() {
+    local seed=$1 events=$2 started=$SECONDS
+    SEED_NOW=$seed DONE_NOW=0 RESTARTS=0
+    echo "seed $seed, $events events (replay: SEED=$seed EVENTS=$events)"
+    start
+    measure_about
+    RANDOM=$seed
+    while ((DONE_NOW < events)); do
+        CMD=() NOW=0 TYPED=0
+        while ((NOW < BATCH && DONE_NOW + NOW < events && !TYPED)); do event; done
+        timeout 120 xdotool "${CMD[@]}" || e2e_fail "xdotool failed on: ${CMD[*]} ($(where))"
+        DONE_NOW=$((DONE_NOW + NOW))
+        check_invariants
+    done
+    e2e_log "$DONE_NOW events in $((SECONDS - started)) s, $RESTARTS restarts, text of ${STATE[characters]} characters"
+
+    settle
+    check_invariants
+    pick ${#ENDINGS[@]}
+    local category place key
+    read -r category place key <<<"${ENDINGS[R]}"
+    e2e_choose "$category" "$place"
+    e2e_click $((188 + 39)) $((M + 292 + 14)) # Copy
+    e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "$key: nothing on the clipboard ($(where))"
+    "$TOPICTEXT" "$key" >"$E2E_TMP/want" || e2e_fail "$key: no text"
+    cmp -s "$E2E_TMP/clip" "$E2E_TMP/want" || e2e_fail "$key: the copied text differs from the topic's ($(where))"
+    e2e_log "then $key chosen and copied exactly"
+    e2e_stop_app
+}
+
+if [[ -n ${SEED:-} ]]; then
+    run_stream "$SEED" "$EVENTS"
+else
+    fresh=$(( $(date +%s%N) / 1000 % 2147483647 ))
+    echo "fresh seed: $fresh"
+    for kept in "${KEPT[@]}"; do run_stream "${kept%%:*}" "${kept##*:}"; done
+    run_stream "$fresh" "$EVENTS"
+fi
+
+# Only the three addresses of the About window were ever handed to the desktop.
+if grep -qvxE 'http://velmora\.example\.org/(texts)?|mailto:velmora@example\.org' "$E2E_TMP/launched"; then
+    e2e_fail "launched: $(sort -u "$E2E_TMP/launched" | tr '\n' ' ')"
+fi
+e2e_log "links launched: $(wc -l <"$E2E_TMP/launched")"
+echo "PASS"
