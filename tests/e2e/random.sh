@@ -25,14 +25,15 @@ done
 
 # Streams that once went wrong, as seed:events; each runs every time.
 KEPT=(
-    404:200 # a paste with nothing on the clipboard crashed the program (at event 113)
-    606:100 # the same, sooner (at event 44)
+    22:100  # ctrl+v with nothing on the clipboard crashed the program (at event 17)
+    606:100 # so did shift+Insert or the middle button with nothing on offer (at event 47)
 )
 
 EVENTS=${EVENTS:-5000}
 BATCH=40          # events per xdotool call at most; typing ends a batch early
 ANSWER_TENTHS=1200 # how long the program may take to answer after a batch (slow builds too)
 M=20              # the menu bar's height: controls sit below it
+ABOUT_BAR=(0 0 0 0) # the About window's title bar on the screen, once measured
 
 e2e_start_x
 # Every Arabic character typed gets a key of its own, so that xdotool never has to remap a key
@@ -104,8 +105,13 @@ ended() {
     start
 }
 
+# How the batches of a stream ended, to show what the stream reached.
+BATCHES=0 PANEL_SHOWN=0 ABOUT_OPEN=0
 check_invariants() {
     ask
+    ((BATCHES++))
+    [[ ${STATE[panel]:-} == shown ]] && ((PANEL_SHOWN++))
+    [[ ${STATE[modal]:-none} != none ]] && ((ABOUT_OPEN++))
     local caption=${STATE[caption]:-} panel=${STATE[panel]:-}
     [[ $caption == shown || $caption == hidden ]] || e2e_fail "the colour button reads '$caption' ($(where))"
     [[ $caption == "$panel" ]] || e2e_fail "the colour button says $caption but the panel is $panel ($(where))"
@@ -132,10 +138,20 @@ CMD=()
 NOW=0 # events in the batch being built
 pick() { R=$((RANDOM % $1)); }
 
-# A point inside a client rectangle (x y w h), kept off its border.
+# Whether a point of the main window lies under the About window's title bar, where a press
+# would move the window away from where the stream reaches for it, a right click would open the
+# window manager's menu for it, and the wheel would roll it up.
+on_about_bar() {
+    ((X0 + $1 >= ABOUT_BAR[0] && X0 + $1 < ABOUT_BAR[2] && Y0 + $2 >= ABOUT_BAR[1] && Y0 + $2 < ABOUT_BAR[3]))
+}
+
+# A point inside a client rectangle (x y w h), kept off its border and off the About title bar.
 point_in() {
-    pick $(($3 > 4 ? $3 - 4 : 1)); PX=$(($1 + 2 + R))
-    pick $(($4 > 4 ? $4 - 4 : 1)); PY=$(($2 + 2 + R))
+    while :; do
+        pick $(($3 > 4 ? $3 - 4 : 1)); PX=$(($1 + 2 + R))
+        pick $(($4 > 4 ? $4 - 4 : 1)); PY=$(($2 + 2 + R))
+        on_about_bar $PX $PY || break
+    done
 }
 move() { CMD+=(mousemove $((X0 + $1)) $((Y0 + $2))); }
 
@@ -168,7 +184,7 @@ click_anywhere() {
         pick "$W"; PX=$R
         pick "$H"; PY=$R
         ((PX >= CLOSE_RECT[0] && PX < CLOSE_RECT[0] + CLOSE_RECT[2] &&
-            PY >= CLOSE_RECT[1] && PY < CLOSE_RECT[1] + CLOSE_RECT[3])) || break
+            PY >= CLOSE_RECT[1] && PY < CLOSE_RECT[1] + CLOSE_RECT[3])) || on_about_bar $PX $PY || break
     done
     move $PX $PY
     CMD+=(click --delay 1 1)
@@ -207,15 +223,10 @@ wheel() {
     CMD+=(click --repeat $((R + 1)) --delay 20 $button)
 }
 
-# A press held while the pointer moves, then released. It never starts on the About window's
-# title bar, which would move the window away from where the stream reaches for it.
+# A press held while the pointer moves, then released.
 drag() {
-    while :; do
-        pick 3
-        if ((R == 0)); then point_in 422 $((M + 280)) 129 47; else point_in 2 $((M + 20)) 729 243; fi
-        ((PX + X0 < ABOUT_FRAME[0] || PX + X0 >= ABOUT_FRAME[2] ||
-            PY + Y0 < ABOUT_FRAME[1] || PY + Y0 >= ABOUT_FRAME[3])) && break
-    done
+    pick 3
+    if ((R == 0)); then point_in 422 $((M + 280)) 129 47; else point_in 2 $((M + 20)) 729 243; fi
     move $PX $PY
     CMD+=(mousedown 1)
     local steps
@@ -331,7 +342,7 @@ about_close_box() {
     echo $((x + w + r - 10)) $((y - t / 2))
 }
 
-# Where the About window opens, its frame and its close box; the place never changes.
+# Where the About window opens, its title bar and its close box; the place never changes.
 measure_about() {
     point_in $ABOUT_BUTTON
     e2e_click $PX $PY
@@ -341,7 +352,7 @@ measure_about() {
     sleep 0.3
     read -r ABOUT_X ABOUT_Y ABOUT_W ABOUT_H < <(e2e_geometry "$about")
     read -r l r t b < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    ABOUT_FRAME=($((ABOUT_X - l)) $((ABOUT_Y - t)) $((ABOUT_X + ABOUT_W + r)) $((ABOUT_Y + ABOUT_H + b)))
+    ABOUT_BAR=($((ABOUT_X - l)) $((ABOUT_Y - t)) $((ABOUT_X + ABOUT_W + r)) $ABOUT_Y)
     read -ra ABOUT_CLOSE < <(about_close_box "$about")
     xdotool mousemove --sync "${ABOUT_CLOSE[@]}" click 1
     e2e_wait_for 100 sh -c "! xdotool search --onlyvisible --name '$ABOUT_TITLE'" ||
@@ -368,7 +379,7 @@ ENDINGS=("2 19 q2" "2 20 q5" "0 11 edres" "5 1 mowt")
 
 run_stream() {
     local seed=$1 events=$2 started=$SECONDS
-    SEED_NOW=$seed DONE_NOW=0 RESTARTS=0
+    SEED_NOW=$seed DONE_NOW=0 RESTARTS=0 BATCHES=0 PANEL_SHOWN=0 ABOUT_OPEN=0
     echo "seed $seed, $events events (replay: SEED=$seed EVENTS=$events)"
     start
     measure_about
@@ -380,7 +391,8 @@ run_stream() {
         DONE_NOW=$((DONE_NOW + NOW))
         check_invariants
     done
-    e2e_log "$DONE_NOW events in $((SECONDS - started)) s, $RESTARTS restarts, text of ${STATE[characters]} characters"
+    e2e_log "$DONE_NOW events in $((SECONDS - started)) s; of $BATCHES batches $PANEL_SHOWN ended with the colour" \
+        "panel shown and $ABOUT_OPEN with the About window open; $RESTARTS restarts; text of ${STATE[characters]} characters"
 
     settle
     check_invariants

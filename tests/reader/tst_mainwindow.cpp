@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFrame>
 #include <QMenu>
@@ -36,6 +38,7 @@ private slots:
     void copyBeforeAnyTopicPutsEmptyText();
     void refusedClipboardChangesNothing();
     void pastedMegabyteIsCopiedWhole();
+    void pasteWithNothingOnOfferChangesNothing();
     void tabWalksTheWindowInOrder();
     void closeEndsTheLoopWithZero();
     void sizeIsFixed();
@@ -232,6 +235,25 @@ void TestMainWindow::pastedMegabyteIsCopiedWhole()
     copy();
     QCOMPARE(platform->clipboardWrites.last().size(), big.size());
     QVERIFY(platform->clipboardWrites.last() == big);
+}
+
+void TestMainWindow::pasteWithNothingOnOfferChangesNothing()
+{
+    // An empty clipboard offers no format at all; the box once read the first one regardless.
+    choose("edres");
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    text()->setFocus();
+    QTest::keyClick(text(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(text(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(text()->toPlainText(), *catalogue::TopicText(u"edres"));
+    // Rich content is taken as its plain text only.
+    auto *rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<b>x</b>"));
+    rich->setText(QStringLiteral("نص"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    text()->selectAll();
+    QTest::keyClick(text(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text()->toPlainText(), QStringLiteral("نص"));
 }
 
 void TestMainWindow::tabWalksTheWindowInOrder()
