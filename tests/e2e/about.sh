@@ -10,15 +10,7 @@ for tool in openbox xdotool xclip xwininfo xprop import compare; do
 done
 e2e_start_x
 
-# The desktop's address opener is replaced by one that writes down what it was given.
-mkdir -p "$E2E_TMP/bin"
-cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$E2E_TMP/launched"
-SCRIPT
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
-touch "$E2E_TMP/launched"
+e2e_record_launches
 
 MENUBAR=20
 about_button() { e2e_click $((102 + 40)) $((MENUBAR + 292 + 14)); }

@@ -142,3 +142,16 @@ e2e_count_colour() {
     convert "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+
+# Replaces the desktop's address opener with one that writes down what it was given, one line a
+# launch, in $E2E_TMP/launched.
+e2e_record_launches() {
+    mkdir -p "$E2E_TMP/bin"
+    cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_TMP/launched"
+SCRIPT
+    chmod +x "$E2E_TMP/bin/xdg-open"
+    export PATH="$E2E_TMP/bin:$PATH"
+    touch "$E2E_TMP/launched"
+}

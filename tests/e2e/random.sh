@@ -49,15 +49,7 @@ while IFS= read -r pair; do
     ((i++))
 done < <(printf '%s' "$chars" | while IFS= read -r -n1 c; do printf 'U%04X ' "'$c"; done | xargs -n2)
 
-# The desktop's address opener is replaced by one that writes down what it was given.
-mkdir -p "$E2E_TMP/bin"
-cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$E2E_TMP/launched"
-SCRIPT
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
-touch "$E2E_TMP/launched"
+e2e_record_launches
 export VELMORA_PROBE_REPORT="$E2E_TMP/report"
 
 # --- the program and its answers -------------------------------------------------------------
