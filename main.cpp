@@ -1,17 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "appearance.h"
-#include "mainwindow.h"
-#include "platform.h"
-
-#include <QApplication>
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
-    DesktopPlatform::preventBusAutolaunch();
-    QApplication app(argc, argv);
-    applyAppearance();
-    DesktopPlatform platform;
-    MainWindow window(platform);
-    window.show();
-    return app.exec();
+    Startup program(argc, argv);
+    return program.run();
 }

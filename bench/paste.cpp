@@ -2,10 +2,9 @@
 // Pasting 5 MiB of Arabic into the reading box and copying it back, on the real display, with
 // the text offered by another program as a reader's clipboard would be: once as one paragraph
 // and once as lines ending in CR LF. Needs xclip.
-#include "appearance.h"
 #include "catalogue.h"
 #include "mainwindow.h"
-#include "platform.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -159,10 +158,8 @@ bool measureOnce(QPushButton *copy, QPlainTextEdit *box, const QByteArray &bytes
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    applyAppearance();
-    DesktopPlatform platform;
-    MainWindow window(platform);
+    Startup program(argc, argv);
+    MainWindow &window = program.window();
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The program's own start-up, reporting its first frame.
 #include "firstframe.h"
-#include "appearance.h"
-#include "mainwindow.h"
-#include "platform.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    FirstFrame report(argc > 1 ? argv[1] : "0");
-    applyAppearance();
-    DesktopPlatform platform;
-    MainWindow window(platform);
-    window.show();
-    return app.exec();
+    const char *launched = argc > 1 ? argv[1] : "0";
+    Startup program(argc, argv);
+    FirstFrame report(launched);
+    return program.run();
 }

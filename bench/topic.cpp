@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Choosing a topic, text set, laid out and painted, against a bare text box given the same text.
 #include "catalogue.h"
-#include "appearance.h"
 #include "mainwindow.h"
-#include "platform.h"
+#include "startup.h"
 #include "textstyle.h"
 
 #include <QApplication>
@@ -56,10 +55,8 @@ void showIn(QPlainTextEdit *box, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    applyAppearance();
-    DesktopPlatform platform;
-    MainWindow window(platform);
+    Startup program(argc, argv);
+    MainWindow &window = program.window();
     window.show();
     QPlainTextEdit bare;
     bare.setFont(textstyle::defaultFont());

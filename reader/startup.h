@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "mainwindow.h"
+#include "platform.h"
+
+#include <QApplication>
+
+// The program's start, in the order it must happen, kept in one place so that main() and the
+// benchmarks run the very same steps.
+class Startup
+{
+public:
+    // Builds the application and the main window, not yet shown. argc and argv must outlive this.
+    Startup(int &argc, char **argv);
+
+    MainWindow &window() { return mainWindow; }
+    // Shows the window and runs until the program ends; returns its exit code.
+    int run();
+
+private:
+    // Each step is a member so that the order of declaration is the order of start-up.
+    struct BusGuard
+    {
+        BusGuard() { DesktopPlatform::preventBusAutolaunch(); }
+    } busGuard;
+    QApplication application;
+    struct Appearance
+    {
+        Appearance();
+    } appearance;
+    DesktopPlatform platform;
+    MainWindow mainWindow;
+};
