@@ -38,15 +38,27 @@ e2e_start_x() {
     local size=${1:-1280x1024x24}
     Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
-    e2e_wait_for 100 test -s "$E2E_TMP/display" || e2e_skip "no X server could be started: $(tail -1 "$E2E_TMP/xvfb.log")"
+    e2e_wait_for 300 test -s "$E2E_TMP/display" || e2e_skip "no X server could be started: $(tail -1 "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(cat "$E2E_TMP/display")"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        e2e_fail "the window manager did not start"
     unset QT_QPA_PLATFORM
+    # Generous: with the other tests running beside it on a small machine, openbox has been seen
+    # to need more than ten seconds. One that ends at start is started once more.
+    local wm tries starts=0
+    while ((starts++ < 2)); do
+        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        wm=$!
+        E2E_PIDS+=($wm)
+        for ((tries = 0; tries < 600; tries++)); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$wm" 2>/dev/null &&
+            e2e_fail "the window manager did not take over the display within a minute: $(tail -3 "$E2E_TMP/openbox.log")"
+    done
+    e2e_fail "the window manager ended at start, twice: $(tail -3 "$E2E_TMP/openbox.log")"
 }
 
 # Starts the program and waits for its main window; sets APP_PID and WIN. A watcher writes down
