@@ -84,8 +84,13 @@ void MainWindow::buildMenuBar()
 
 void MainWindow::showTopic(const QString &topicKey)
 {
-    if (const auto text = catalogue::TopicText(topicKey))
-        ui->Text1->setPlainText(*text);
+    const auto text = catalogue::TopicText(topicKey);
+    if (!text) {
+        // Only a build that lost a text gets here; the box keeps what the reader has.
+        qWarning("no text for topic %s", qUtf8Printable(topicKey));
+        return;
+    }
+    ui->Text1->setPlainText(*text);
 }
 
 void MainWindow::copyText()

@@ -173,10 +173,8 @@ void TestTable::captionLengths()
 void TestTable::topicTextEdges()
 {
     const QStringList needed = {"q5", "edres", "q2", "torab", "belaad", "mowt", "mohammad"};
-    for (const QString &key : needed) {
-        if (!catalogue::TopicText(key))
-            QSKIP(qPrintable(QStringLiteral("text of %1 is not written yet").arg(key)));
-    }
+    for (const QString &key : needed)
+        QVERIFY2(catalogue::TopicText(key), qPrintable(QStringLiteral("no text for %1").arg(key)));
     const QString q5 = *catalogue::TopicText(u"q5");
     QCOMPARE(q5.size(), 2944);
     QCOMPARE(q5.count(QStringLiteral("\r\n")), 12);

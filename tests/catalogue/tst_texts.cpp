@@ -250,8 +250,7 @@ void TestTexts::eachTextHasItsForm()
     QFETCH(bool, beginsWithSpace);
 
     const auto text = catalogue::BuiltInText(name);
-    if (!text)
-        QSKIP(qPrintable(QStringLiteral("text %1 is not written yet").arg(name)));
+    QVERIFY2(text, qPrintable(QStringLiteral("text %1 is not built into the program").arg(name)));
     QCOMPARE(text->size(), length);
 
     for (qsizetype i = 0; i < text->size(); ++i) {
@@ -314,8 +313,7 @@ void TestTexts::eachTopicComposesItsTexts()
         if (!catalogue::BuiltInText(name))
             missing << name;
     }
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("not written yet: ") + missing.join(u", ")));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not built into the program: ") + missing.join(u", ")));
 
     const auto text = catalogue::TopicText(topic);
     QVERIFY(text);

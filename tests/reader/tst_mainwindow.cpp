@@ -32,6 +32,7 @@ private slots:
     void menuBarFollowsTheCatalogue();
     void choosingATopicReplacesTheWholeText();
     void choosingKeepsTheStyle();
+    void topicWithoutTextKeepsTheBoxAndWarns();
     void copyPutsBackCrLf_data();
     void copyPutsBackCrLf();
     void copyTakesEditsAndIgnoresSelection();
@@ -160,6 +161,21 @@ void TestMainWindow::choosingATopicReplacesTheWholeText()
     choose("edres");
     QCOMPARE(text()->toPlainText(), *catalogue::TopicText(u"edres"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
+}
+
+void TestMainWindow::topicWithoutTextKeepsTheBoxAndWarns()
+{
+    // A menu item whose topic has no text, as a build that lost one would have.
+    QMenu *menu = window->findChild<QMenu *>("an");
+    QAction *broken = menu->addAction(QStringLiteral("مفقود"));
+    broken->setData(QStringLiteral("lost"));
+    choose("edres");
+    text()->insertPlainText(QStringLiteral("ما كتبه القارئ"));
+    const QString before = text()->toPlainText();
+
+    QTest::ignoreMessage(QtWarningMsg, "no text for topic lost");
+    broken->trigger();
+    QCOMPARE(text()->toPlainText(), before);
 }
 
 void TestMainWindow::choosingKeepsTheStyle()
