@@ -11,6 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Every program measured starts as ours does, without the bus library launching a session bus
+// when none runs: an address of no known kind makes its connection fail at once.
+inline void noBusAutolaunch()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 // Peak resident memory of this process so far, in KiB.
 inline long peakMemoryKiB()
 {

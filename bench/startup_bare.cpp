@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A bare window of the same size, built the same way: the yardstick for start-up.
+// A bare window of the same size that draws no text: context for the start-up figures, below
+// any window that shows Arabic.
 #include "firstframe.h"
 
 int main(int argc, char *argv[])
 {
+    noBusAutolaunch();
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
     QWidget window;

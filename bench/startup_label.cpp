@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A bare window of the same size showing one line of Arabic: the yardstick that pays, as any
-// window with text must, for the font database and the shaping of Arabic.
+// A bare window of the same size showing one line of Arabic in a label: context for the start-up
+// figures, paying for the font database and the shaping of Arabic but for no text box.
 #include "firstframe.h"
 
 #include <QLabel>
 
 int main(int argc, char *argv[])
 {
+    noBusAutolaunch();
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
     QWidget window;
