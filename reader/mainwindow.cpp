@@ -2,7 +2,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "aboutwindow.h"
 #include "catalogue.h"
 #include "colourpanel.h"
 #include "fontcontrols.h"
@@ -53,7 +52,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     fontControls->load();
 
     connect(ui->Command1, &QPushButton::clicked, this, &MainWindow::copyText);
-    connect(ui->Command3, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(ui->Command3, &QPushButton::clicked, this, &MainWindow::aboutRequested);
     connect(ui->Command4, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
 
     // The size never changes once set: no resizing by the border, no maximising.
@@ -99,9 +98,4 @@ void MainWindow::copyText()
     QString text = ui->Text1->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     platform.putOnClipboard(text); // a refusal leaves everything as it was
-}
-
-void MainWindow::showAbout()
-{
-    AboutWindow::showModal(platform, this);
 }

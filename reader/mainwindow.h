@@ -22,11 +22,14 @@ public:
 
     void showTopic(const QString &topicKey);
     void copyText();
-    void showAbout();
 
     // Where the window puts its client area when it opens, and the client size it keeps.
     static constexpr QPoint placement{34, 134};
     static constexpr QSize clientSize{734, 345};
+
+signals:
+    // The About button was pressed; whoever opens the About window returns once it is closed.
+    void aboutRequested();
 
 private:
     void buildMenuBar();

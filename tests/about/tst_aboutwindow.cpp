@@ -2,8 +2,8 @@
 #include "aboutlink.h"
 #include "aboutsettings.h"
 #include "aboutwindow.h"
+#include "appearance.h"
 #include "platform.h"
-#include "textstyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -145,10 +145,7 @@ private slots:
 
 void TestAboutWindow::initTestCase()
 {
-    // As the program starts: the fonts the windows will really use, right to left throughout.
-    DesktopPlatform::mapLegacyFonts();
-    QApplication::setFont(textstyle::defaultFont());
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    applyAppearance(); // as the program starts
 }
 
 void TestAboutWindow::frame()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Addresses handed to the desktop: what reaches the handler, byte for byte and as one argument,
 // and what never starts it. The handler here is a script that writes down its arguments.
+#include "busguard.h"
 #include "platform.h"
 
 #include <QDir>
@@ -170,10 +171,10 @@ void TestLaunch::busAutolaunchIsPrevented()
     else
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 
-    DesktopPlatform::preventBusAutolaunch();
+    const QStringList ownVariables = preventBusAutolaunch();
     const QByteArray after = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     // Whatever we set for ourselves, the handler sees the desktop's own environment.
-    DesktopPlatform platform(handler);
+    DesktopPlatform platform(handler, ownVariables);
     QVERIFY(platform.openAddress(marker));
     QTRY_COMPARE(calls().size(), 1);
     const QStringList seen = QDir(dir.path()).entryList({"bus.*"}, QDir::Files);

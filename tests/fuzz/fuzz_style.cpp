@@ -2,6 +2,7 @@
 // libFuzzer target: any text as typed into the size box and the family box. Nothing may crash or
 // hang, a size only ever reaches the reading box within the accepted range, and exactly the sizes
 // read and accepted do; a family is kept as given and leaves the size alone.
+#include "appearance.h"
 #include "fontcontrols.h"
 #include "platform.h"
 #include "textstyle.h"
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_style";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives as long as the process
-    DesktopPlatform::mapLegacyFonts();
+    applyAppearance();
     fixture = new Fixture;
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "busguard.h"
 #include "mainwindow.h"
 #include "platform.h"
 
@@ -20,15 +21,12 @@ public:
 
 private:
     // Each step is a member so that the order of declaration is the order of start-up.
-    struct BusGuard
-    {
-        BusGuard() { DesktopPlatform::preventBusAutolaunch(); }
-    } busGuard;
+    QStringList ownVariables = preventBusAutolaunch();
     QApplication application;
     struct Appearance
     {
         Appearance();
     } appearance;
-    DesktopPlatform platform;
+    DesktopPlatform platform{QStringLiteral("xdg-open"), ownVariables};
     MainWindow mainWindow;
 };

@@ -24,8 +24,10 @@ class DesktopPlatform final : public Platform
 {
 public:
     // The opener is the program that hands an address to the desktop's handler; tests and audits
-    // give one that records what it receives.
-    explicit DesktopPlatform(const QString &opener = QStringLiteral("xdg-open"));
+    // give one that records what it receives. The variables named in ownVariables were set for
+    // this process alone, and the handler does not inherit them.
+    explicit DesktopPlatform(const QString &opener = QStringLiteral("xdg-open"),
+                             const QStringList &ownVariables = {});
 
     bool putOnClipboard(const QString &text) override;
     QStringList fontFamilies() override;
@@ -33,15 +35,10 @@ public:
 
     // Only these schemes are ever handed to the desktop.
     static bool isLaunchable(const QString &target);
-    // Our windows name the classic "MS Sans Serif"; where it is missing, draw a face that reads
-    // Arabic well at small sizes instead. The family name itself stays as the windows set it.
-    static void mapLegacyFonts();
-    // With no session bus, the bus library would start one of its own for Qt's accessibility
-    // bridge: a daemon and files outside our window. Call before the application object exists.
-    static void preventBusAutolaunch();
 
     QString opener() const { return openerProgram; }
 
 private:
     QString openerProgram;
+    QStringList ownVariables;
 };

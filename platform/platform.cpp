@@ -2,22 +2,16 @@
 #include "platform.h"
 
 #include <QClipboard>
-#include <QFileInfo>
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
 #include <QUrl>
 
-namespace {
-
-// Set once preventBusAutolaunch() has put in an address of its own.
-bool busAddressInvented = false;
-
-} // namespace
-
-DesktopPlatform::DesktopPlatform(const QString &opener) : openerProgram(opener) {}
+DesktopPlatform::DesktopPlatform(const QString &opener, const QStringList &ownVariables)
+    : openerProgram(opener), ownVariables(ownVariables)
+{
+}
 
 bool DesktopPlatform::putOnClipboard(const QString &text)
 {
@@ -57,34 +51,12 @@ bool DesktopPlatform::openAddress(const QString &target)
     QProcess process;
     process.setProgram(openerProgram);
     process.setArguments({target});
-    if (busAddressInvented) {
-        // The handler gets the desktop's environment as it was, free to find a bus its own way.
+    if (!ownVariables.isEmpty()) {
+        // The handler gets the desktop's environment as it was, free to find its services its own way.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        for (const QString &name : ownVariables)
+            environment.remove(name);
         process.setProcessEnvironment(environment);
     }
     return process.startDetached();
-}
-
-void DesktopPlatform::mapLegacyFonts()
-{
-    // Substitutes only stand in where the family itself is not installed, so this needs no look
-    // at the installed list, which would cost start-up time.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
-                                QStringLiteral("DejaVu Sans")});
-}
-
-void DesktopPlatform::preventBusAutolaunch()
-{
-    busAddressInvented = false;
-    // The two places the bus library looks for a running session bus before it would launch one.
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus")))
-        return;
-    // An address of no known kind: connecting fails at once, and nothing is started.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    busAddressInvented = true;
 }
