@@ -3,7 +3,7 @@
 #include "catalogue.h"
 #include "mainwindow.h"
 #include "startup.h"
-#include "textstyle.h"
+#include "readingbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,7 +59,9 @@ int main(int argc, char *argv[])
     MainWindow &window = program.window();
     window.show();
     QPlainTextEdit bare;
-    bare.setFont(textstyle::defaultFont());
+    QFont start(ReadingBox::defaultFamily);
+    start.setPointSizeF(ReadingBox::defaultSize);
+    bare.setFont(start);
     bare.setFixedSize(729, 243);
     bare.move(0, 420);
     bare.show();
@@ -84,9 +86,9 @@ int main(int argc, char *argv[])
     // The largest accepted size, typed as a reader would.
     auto *size = window.findChild<QComboBox *>(QStringLiteral("Combo1"));
     size->lineEdit()->selectAll();
-    QTest::keyClicks(size, QString::number(textstyle::largestSize));
+    QTest::keyClicks(size, QString::number(ReadingBox::largestSize));
     QFont big = bare.font();
-    big.setPointSizeF(textstyle::largestSize);
+    big.setPointSizeF(ReadingBox::largestSize);
     bare.setFont(big);
     row("q5 at the largest size", "q5");
     return 0;

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "colourpanel.h"
 
-#include "textstyle.h"
-
-#include <QFrame>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -23,24 +19,23 @@ void paintBox(QFrame *box, const QColor &colour)
 
 } // namespace
 
-ColourPanel::ColourPanel(const Widgets &widgets, QObject *parent) : QObject(parent), w(widgets)
-{
-    paintBox(w.redSwatch, QColor(255, 0, 0));
-    paintBox(w.greenSwatch, QColor(0, 192, 0));
-    paintBox(w.blueSwatch, QColor(0, 0, 255));
-    paintBox(w.preview, QColor(0, 0, 255));
+ColourPanel::ColourPanel(QWidget *parent) : QFrame(parent) {}
 
-    connect(w.toggle, &QPushButton::clicked, this, &ColourPanel::toggle);
+void ColourPanel::setUpControls()
+{
+    // The controls bear the names of the window definition, which never change.
+    red = findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    green = findChild<QScrollBar *>(QStringLiteral("HScroll2"));
+    blue = findChild<QScrollBar *>(QStringLiteral("HScroll3"));
+    preview = findChild<QFrame *>(QStringLiteral("Picture4"));
+    paintBox(findChild<QFrame *>(QStringLiteral("Picture1")), QColor(255, 0, 0));
+    paintBox(findChild<QFrame *>(QStringLiteral("Picture2")), QColor(0, 192, 0));
+    paintBox(findChild<QFrame *>(QStringLiteral("Picture3")), QColor(0, 0, 255));
+    paintBox(preview, QColor(0, 0, 255));
+
     // Tracking is off, so a drag reports once, on release.
-    for (QScrollBar *bar : {w.red, w.green, w.blue})
+    for (QScrollBar *bar : {red, green, blue})
         connect(bar, &QScrollBar::valueChanged, this, &ColourPanel::applyMix);
-}
-
-void ColourPanel::toggle()
-{
-    const bool show = w.toggle->text() == hiddenCaption;
-    w.frame->setVisible(show);
-    w.toggle->setText(show ? shownCaption : hiddenCaption);
 }
 
 QColor ColourPanel::boxColour(const QFrame *box)
@@ -52,6 +47,6 @@ void ColourPanel::applyMix()
 {
     // The bars reach 300; anything past full strength counts as full strength.
     const auto level = [](const QScrollBar *bar) { return std::clamp(bar->value(), 0, 255); };
-    paintBox(w.preview, QColor(level(w.red), level(w.green), level(w.blue)));
-    textstyle::setColour(w.text, boxColour(w.preview));
+    paintBox(preview, QColor(level(red), level(green), level(blue)));
+    emit colourChanged(boxColour(preview));
 }

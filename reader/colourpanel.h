@@ -2,42 +2,34 @@
 #pragma once
 
 #include <QColor>
-#include <QObject>
+#include <QFrame>
 
-class QFrame;
-class QPlainTextEdit;
-class QPushButton;
 class QScrollBar;
 
-// The colour button shows and hides the slider panel; each slider change mixes the three values
-// into the preview and gives the text the preview's colour.
-class ColourPanel : public QObject
+// The frame of three sliders, their swatches and the preview: each slider change mixes the
+// three values into the preview and reports the preview's colour.
+class ColourPanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    struct Widgets {
-        QPushButton *toggle;
-        QFrame *frame;
-        QScrollBar *red;
-        QScrollBar *green;
-        QScrollBar *blue;
-        QFrame *redSwatch;
-        QFrame *greenSwatch;
-        QFrame *blueSwatch;
-        QFrame *preview;
-        QPlainTextEdit *text;
-    };
+    explicit ColourPanel(QWidget *parent = nullptr);
 
-    ColourPanel(const Widgets &widgets, QObject *parent);
-
-    void toggle();
+    // The form makes the frame before what it holds; call once the sliders and boxes exist.
+    void setUpControls();
     void applyMix();
 
+    // The colour button's captions, which say whether the panel is shown.
     static const QString hiddenCaption;
     static const QString shownCaption;
     static QColor boxColour(const QFrame *box);
 
+signals:
+    void colourChanged(const QColor &colour);
+
 private:
-    Widgets w;
+    QScrollBar *red = nullptr;
+    QScrollBar *green = nullptr;
+    QScrollBar *blue = nullptr;
+    QFrame *preview = nullptr;
 };

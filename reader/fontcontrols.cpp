@@ -2,12 +2,10 @@
 #include "fontcontrols.h"
 
 #include "platform.h"
-#include "textstyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *parent)
@@ -19,12 +17,10 @@ FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *
     connect(w.family, &QComboBox::textActivated, this, &FontControls::applyFamily);
     connect(w.family->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applyFamily);
 
-    connect(w.bold, &QCheckBox::stateChanged, this,
-            [this](int state) { textstyle::setBold(w.text, state == Qt::Checked); });
-    connect(w.italic, &QCheckBox::stateChanged, this,
-            [this](int state) { textstyle::setItalic(w.text, state == Qt::Checked); });
+    connect(w.bold, &QCheckBox::stateChanged, this, [this](int state) { emit boldChanged(state == Qt::Checked); });
+    connect(w.italic, &QCheckBox::stateChanged, this, [this](int state) { emit italicChanged(state == Qt::Checked); });
     connect(w.underline, &QCheckBox::stateChanged, this,
-            [this](int state) { textstyle::setUnderline(w.text, state == Qt::Checked); });
+            [this](int state) { emit underlineChanged(state == Qt::Checked); });
     connect(w.reset, &QPushButton::clicked, this, &FontControls::resetStyle);
 }
 
@@ -73,22 +69,17 @@ std::optional<float> FontControls::readSize(const QString &text)
 void FontControls::applySize(const QString &text)
 {
     if (const auto points = readSize(text))
-        textstyle::setSize(w.text, *points);
+        emit sizeChosen(*points);
 }
 
 void FontControls::applyFamily(const QString &text)
 {
-    textstyle::setFamily(w.text, text);
+    emit familyChosen(text);
 }
 
 void FontControls::resetStyle()
 {
-    textstyle::setItalic(w.text, false);
-    textstyle::setBold(w.text, false);
-    textstyle::setColour(w.text, textstyle::defaultColour);
-    textstyle::setUnderline(w.text, false);
-    textstyle::setFamily(w.text, textstyle::defaultFamily);
-    textstyle::setSize(w.text, float(textstyle::defaultSize));
+    emit resetRequested();
     for (QCheckBox *box : {w.bold, w.italic, w.underline})
         box->setChecked(false);
 }

@@ -7,12 +7,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 class Platform;
 
-// The size and family boxes, the bold, italic and underline ticks and the Default button: each
-// writes its own field of the reading box's style the moment it is used.
+// The size and family boxes, the bold, italic and underline ticks and the Default button, which
+// sit loose on the form: each reports the field of the display style it sets the moment it is used.
 class FontControls : public QObject
 {
     Q_OBJECT
@@ -25,7 +24,6 @@ public:
         QCheckBox *italic;
         QCheckBox *underline;
         QPushButton *reset;
-        QPlainTextEdit *text;
     };
 
     FontControls(const Widgets &widgets, Platform &platform, QObject *parent);
@@ -38,6 +36,15 @@ public:
 
     // A size as typed: ASCII or Arabic-Indic digits, with "." or the Arabic decimal separator.
     static std::optional<float> readSize(const QString &text);
+
+signals:
+    void sizeChosen(float points);
+    void familyChosen(const QString &family);
+    void boldChanged(bool on);
+    void italicChanged(bool on);
+    void underlineChanged(bool on);
+    // Emitted before the ticks are cleared, so the whole style is back before their own reports.
+    void resetRequested();
 
 private:
     Widgets w;

@@ -6,7 +6,7 @@
 #include "colourpanel.h"
 #include "fontcontrols.h"
 #include "platform.h"
-#include "textstyle.h"
+#include "readingbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,27 +29,25 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     setWindowIcon(icon);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    QPlainTextEdit *text = ui->Text1;
-    text->setFont(textstyle::defaultFont());
-    textstyle::setColour(text, textstyle::defaultColour);
-    // Every paragraph is Arabic: lay it out right to left and flush right, whatever it starts with.
-    QTextOption option = text->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text->document()->setDefaultTextOption(option);
-
     buildMenuBar();
     // An editable box hands the focus to its field, which is what a screen reader then names.
     for (QComboBox *box : {ui->Combo1, ui->Combo2})
         box->lineEdit()->setAccessibleName(box->accessibleName());
 
-    fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2, text},
+    ReadingBox *text = ui->Text1;
+    fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2},
                                     platform, this);
-    colourPanel = new ColourPanel({ui->label1, ui->Frame1, ui->HScroll1, ui->HScroll2, ui->HScroll3, ui->Picture1,
-                                   ui->Picture2, ui->Picture3, ui->Picture4, text},
-                                  this);
+    connect(fontControls, &FontControls::sizeChosen, text, &ReadingBox::setSize);
+    connect(fontControls, &FontControls::familyChosen, text, &ReadingBox::setFamily);
+    connect(fontControls, &FontControls::boldChanged, text, &ReadingBox::setBold);
+    connect(fontControls, &FontControls::italicChanged, text, &ReadingBox::setItalic);
+    connect(fontControls, &FontControls::underlineChanged, text, &ReadingBox::setUnderline);
+    connect(fontControls, &FontControls::resetRequested, text, &ReadingBox::resetStyle);
     fontControls->load();
+
+    ui->Frame1->setUpControls();
+    connect(ui->Frame1, &ColourPanel::colourChanged, text, &ReadingBox::setColour);
+    connect(ui->label1, &QPushButton::clicked, this, &MainWindow::toggleColourPanel);
 
     connect(ui->Command1, &QPushButton::clicked, this, &MainWindow::copyText);
     connect(ui->Command3, &QPushButton::clicked, this, &MainWindow::aboutRequested);
@@ -79,6 +77,14 @@ void MainWindow::buildMenuBar()
         }
         connect(menu, &QMenu::triggered, this, [this](QAction *action) { showTopic(action->data().toString()); });
     }
+}
+
+void MainWindow::toggleColourPanel()
+{
+    // The caption, not a remembered state, says whether the panel is shown.
+    const bool show = ui->label1->text() == ColourPanel::hiddenCaption;
+    ui->Frame1->setVisible(show);
+    ui->label1->setText(show ? ColourPanel::shownCaption : ColourPanel::hiddenCaption);
 }
 
 void MainWindow::showTopic(const QString &topicKey)

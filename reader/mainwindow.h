@@ -10,7 +10,6 @@ class Form1;
 }
 class Platform;
 class FontControls;
-class ColourPanel;
 
 class MainWindow : public QMainWindow
 {
@@ -22,6 +21,7 @@ public:
 
     void showTopic(const QString &topicKey);
     void copyText();
+    void toggleColourPanel();
 
     // Where the window puts its client area when it opens, and the client size it keeps.
     static constexpr QPoint placement{34, 134};
@@ -37,5 +37,4 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     Platform &platform;
     FontControls *fontControls = nullptr;
-    ColourPanel *colourPanel = nullptr;
 };

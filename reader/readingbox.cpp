@@ -6,13 +6,87 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <cmath>
+
 ReadingBox::ReadingBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    QFont font(defaultFamily);
+    font.setPointSizeF(defaultSize);
+    setFont(font);
+    setColour(defaultColour);
+    // Every paragraph is Arabic: lay it out right to left and flush right, whatever it starts with.
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+
     // Qt lays a paragraph out whole, and by default throws its shaped glyphs away afterwards, so
     // a paragraph of megabytes was shaped again for every cursor move and repaint. This signal
     // comes before the layout, so the flag holds for the layout that follows.
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int from, int, int added) { keepLongLayouts(from, added); });
+}
+
+template<typename Change>
+void ReadingBox::changeFont(Change change)
+{
+    QFont changed = font();
+    change(changed);
+    setFont(changed);
+}
+
+bool ReadingBox::setFamily(const QString &family)
+{
+    if (family.isEmpty())
+        return false;
+    changeFont([&](QFont &f) { f.setFamily(family); });
+    return true;
+}
+
+bool ReadingBox::setSize(float points)
+{
+    if (!std::isfinite(points) || points < smallestSize || points > largestSize)
+        return false;
+    changeFont([&](QFont &f) { f.setPointSizeF(points); });
+    return true;
+}
+
+void ReadingBox::setBold(bool on)
+{
+    changeFont([&](QFont &f) { f.setBold(on); });
+}
+
+void ReadingBox::setItalic(bool on)
+{
+    changeFont([&](QFont &f) { f.setItalic(on); });
+}
+
+void ReadingBox::setUnderline(bool on)
+{
+    changeFont([&](QFont &f) { f.setUnderline(on); });
+}
+
+void ReadingBox::setColour(const QColor &colour)
+{
+    QPalette changed = palette();
+    changed.setColor(QPalette::Text, colour);
+    setPalette(changed);
+}
+
+QColor ReadingBox::colour() const
+{
+    return palette().color(QPalette::Text);
+}
+
+void ReadingBox::resetStyle()
+{
+    setItalic(false);
+    setBold(false);
+    setColour(defaultColour);
+    setUnderline(false);
+    setFamily(defaultFamily);
+    setSize(defaultSize);
 }
 
 void ReadingBox::keepLongLayouts(int from, int added)

@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 
-// The reading window's text box: plain text that a paste or a drop may add to, and very long
-// paragraphs kept laid out between repaints.
+// The reading window's text box. It holds its own display style (family, size, bold, italic,
+// underline and colour) and no copy of it exists elsewhere. Plain text that a paste or a drop may
+// add to, and very long paragraphs kept laid out between repaints.
 class ReadingBox : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
     explicit ReadingBox(QWidget *parent = nullptr);
+
+    static inline const QString defaultFamily = QStringLiteral("MS Sans Serif");
+    static constexpr float defaultSize = 8;
+    static constexpr QColor defaultColour{0, 0, 255};
+    static constexpr float smallestSize = 1;
+    static constexpr float largestSize = 200;
+
+    // Each returns false, leaving the box as it was, when it refuses the value.
+    bool setFamily(const QString &family);
+    bool setSize(float points);
+    void setBold(bool on);
+    void setItalic(bool on);
+    void setUnderline(bool on);
+    void setColour(const QColor &colour);
+    QColor colour() const;
+    // Every field back to its default, one at a time in the order the Default button gives.
+    void resetStyle();
 
     // From this length on, a paragraph's lines are kept once laid out.
     static constexpr int longParagraph = 4096;
@@ -19,5 +38,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    template<typename Change>
+    void changeFont(Change change);
     void keepLongLayouts(int from, int added);
 };

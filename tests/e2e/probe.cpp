@@ -4,7 +4,7 @@
 // to a side file, then renamed, so that a reader never sees half a report. The handler only
 // writes a byte to a pipe; the report is made on the event loop, which so also shows it turns.
 #include "colourpanel.h"
-#include "textstyle.h"
+#include "readingbox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -66,7 +66,7 @@ QByteArray report()
         out += ' ' + (bar ? QByteArray::number(bar->value()) : QByteArray("none"));
     }
     out += "\nsize " + QByteArray::number(text->font().pointSizeF());
-    out += "\nrange " + QByteArray::number(textstyle::smallestSize) + ' ' + QByteArray::number(textstyle::largestSize);
+    out += "\nrange " + QByteArray::number(ReadingBox::smallestSize) + ' ' + QByteArray::number(ReadingBox::largestSize);
     out += "\nmodal ";
     const QWidget *modal = QApplication::activeModalWidget();
     out += modal ? modal->objectName().toUtf8() : QByteArray("none");

@@ -5,7 +5,7 @@
 #include "appearance.h"
 #include "fontcontrols.h"
 #include "platform.h"
-#include "textstyle.h"
+#include "readingbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,11 +40,12 @@ struct Fixture {
     QCheckBox italic;
     QCheckBox underline;
     QPushButton reset;
-    QPlainTextEdit text;
-    FontControls controls{{&size, &family, &bold, &italic, &underline, &reset, &text}, platform, nullptr};
+    ReadingBox text;
+    FontControls controls{{&size, &family, &bold, &italic, &underline, &reset}, platform, nullptr};
 
     Fixture()
     {
+        QObject::connect(&controls, &FontControls::sizeChosen, &text, &ReadingBox::setSize);
         size.setEditable(true);
         family.setEditable(true);
         text.setPlainText(QStringLiteral("رأيت في المنام 0123456789 ٠١٢٣٤٥٦٧٨٩"));
@@ -52,6 +53,13 @@ struct Fixture {
 };
 
 Fixture *fixture = nullptr;
+
+QFont defaultFont()
+{
+    QFont font(ReadingBox::defaultFamily);
+    font.setPointSizeF(ReadingBox::defaultSize);
+    return font;
+}
 
 [[noreturn]] void fail(const char *what, const QString &input, const QString &detail)
 {
@@ -76,16 +84,16 @@ QString inArabicDigits(QString text)
 
 void checkSize(const QString &input)
 {
-    const QFont start = textstyle::defaultFont();
+    const QFont start = defaultFont();
     fixture->text.setFont(start);
     const std::optional<float> read = FontControls::readSize(input);
     fixture->controls.applySize(input);
     const qreal applied = fixture->text.font().pointSizeF();
 
-    if (!(applied >= textstyle::smallestSize && applied <= textstyle::largestSize))
+    if (!(applied >= ReadingBox::smallestSize && applied <= ReadingBox::largestSize))
         fail("the box took a size outside the accepted range", input, QString::number(applied));
-    const bool acceptable = read && std::isfinite(*read) && *read >= textstyle::smallestSize
-                            && *read <= textstyle::largestSize;
+    const bool acceptable = read && std::isfinite(*read) && *read >= ReadingBox::smallestSize
+                            && *read <= ReadingBox::largestSize;
     if (acceptable && applied != qreal(*read))
         fail("an accepted size did not reach the box", input,
              QStringLiteral("read %1, box %2").arg(double(*read)).arg(applied));
@@ -98,10 +106,10 @@ void checkSize(const QString &input)
 
 void checkFamily(const QString &input)
 {
-    QFont start = textstyle::defaultFont();
+    QFont start = defaultFont();
     start.setPointSizeF(13.5);
     fixture->text.setFont(start);
-    const bool taken = textstyle::setFamily(&fixture->text, input);
+    const bool taken = fixture->text.setFamily(input);
     const QFont now = fixture->text.font();
 
     if (taken != !input.isEmpty())

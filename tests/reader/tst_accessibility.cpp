@@ -4,7 +4,6 @@
 #include "catalogue.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
-#include "textstyle.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -313,7 +312,7 @@ void TestAccessibility::actionsThroughTheTreeWork()
     QAccessibleInterface *red = node(QStringLiteral("HScroll1"));
     QVERIFY(red && red->valueInterface());
     red->valueInterface()->setCurrentValue(300);
-    QCOMPARE(textstyle::colour(text()), QColor(255, 0, 255));
+    QCOMPARE(text()->palette().color(QPalette::Text), QColor(255, 0, 255));
 }
 
 QTEST_MAIN(TestAccessibility)
