@@ -2,8 +2,8 @@
 #pragma once
 
 #include "busguard.h"
-#include "mainwindow.h"
 #include "platform.h"
+#include "program.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ public:
     // Builds the application and the main window, not yet shown. argc and argv must outlive this.
     Startup(int &argc, char **argv);
 
-    MainWindow &window() { return mainWindow; }
+    MainWindow &window() { return program.mainWindow(); }
     // Shows the window and runs until the program ends; returns its exit code.
     int run();
 
@@ -23,10 +23,6 @@ private:
     // Each step is a member so that the order of declaration is the order of start-up.
     QStringList ownVariables = preventBusAutolaunch();
     QApplication application;
-    struct Appearance
-    {
-        Appearance();
-    } appearance;
     DesktopPlatform platform{QStringLiteral("xdg-open"), ownVariables};
-    MainWindow mainWindow;
+    Program program{platform};
 };

@@ -3,7 +3,7 @@
 #include "aboutsettings.h"
 #include "aboutwindow.h"
 #include "appearance.h"
-#include "platform.h"
+#include "fakeplatform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,21 +14,6 @@
 #include <functional>
 
 namespace {
-
-class FakePlatform final : public Platform
-{
-public:
-    bool putOnClipboard(const QString &) override { return true; }
-    QStringList fontFamilies() override { return {}; }
-    bool openAddress(const QString &target) override
-    {
-        launched << target;
-        return launchSucceeds;
-    }
-
-    QStringList launched;
-    bool launchSucceeds = true;
-};
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
@@ -379,9 +364,9 @@ void TestAboutWindow::clickLaunchesItsTarget()
     moveAt(window, spotOf(window, link));
 
     click(label);
-    QCOMPARE(platform.launched, QStringList{target});
+    QCOMPARE(platform.opened, QStringList{target});
     click(label);
-    QCOMPARE(platform.launched, QStringList({target, target}));
+    QCOMPARE(platform.opened, QStringList({target, target}));
     QVERIFY(window.isVisible());
     QCOMPARE(drawnColour(label), red);
 }
@@ -405,29 +390,29 @@ void TestAboutWindow::notAClick()
     window.show();
     auto *label = window.findChild<AboutLink *>("Label4");
     click(label, Qt::MouseButton(button), releaseAt);
-    QCOMPARE(platform.launched, QStringList());
+    QCOMPARE(platform.opened, QStringList());
     // A proper click afterwards still works: the aborted one left nothing behind.
     click(label);
-    QCOMPARE(platform.launched, QStringList{aboutsettings::firstWeb.target});
+    QCOMPARE(platform.opened, QStringList{aboutsettings::firstWeb.target});
 }
 
 void TestAboutWindow::failingLaunchLeavesWindowOpen()
 {
     FakePlatform platform;
-    platform.launchSucceeds = false;
+    platform.refuseLaunch = true;
     AboutWindow window(platform, nullptr);
     window.show();
     const auto before = QApplication::topLevelWidgets().size();
 
     click(window.findChild<AboutLink *>("Label3"));
-    QCOMPARE(platform.launched, QStringList{aboutsettings::mail.target});
+    QCOMPARE(platform.opened, QStringList{aboutsettings::mail.target});
     QVERIFY(window.isVisible());
     // No message about it, and the window still answers.
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
     moveAt(window, spotOf(window, "Label2"));
     QCOMPARE(linkColours(window), coloursOf("brb"));
     click(window.findChild<AboutLink *>("Label2"));
-    QCOMPARE(platform.launched.size(), 2);
+    QCOMPARE(platform.opened.size(), 2);
 }
 
 void TestAboutWindow::showModalBlocksUntilClosedAndStartsAfresh()
@@ -452,7 +437,7 @@ void TestAboutWindow::showModalBlocksUntilClosedAndStartsAfresh()
         QCOMPARE(window.geometry(), QRect(225, 268, 381, 153));
     });
     QCOMPARE(owner.findChildren<AboutWindow *>().size(), 0);
-    QCOMPARE(platform.launched, QStringList());
+    QCOMPARE(platform.opened, QStringList());
 }
 
 void TestAboutWindow::escapeDoesNotClose()

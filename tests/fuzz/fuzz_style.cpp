@@ -2,18 +2,14 @@
 // libFuzzer target: any text as typed into the size box and the family box. Nothing may crash or
 // hang, a size only ever reaches the reading box within the accepted range, and exactly the sizes
 // read and accepted do; a family is kept as given and leaves the size alone.
-#include "appearance.h"
+#include "fakeplatform.h"
 #include "fontcontrols.h"
-#include "platform.h"
+#include "program.h"
 #include "readingbox.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <cmath>
 #include <cstdint>
@@ -22,34 +18,15 @@
 
 namespace {
 
-class QuietPlatform final : public Platform
-{
-public:
-    bool putOnClipboard(const QString &) override { return false; }
-    QStringList fontFamilies() override { return {}; }
-    bool openAddress(const QString &) override { return false; }
-};
-
-// The controls and the box they style, built once: the fuzzer calls in for every input, and
-// the process ends by exit() without unwinding, so these are never destroyed.
+// The main window as the program builds it, built once: the fuzzer calls in for every input, and
+// the process ends by exit() without unwinding, so it is never destroyed.
 struct Fixture {
-    QuietPlatform platform;
-    QComboBox size;
-    QComboBox family;
-    QCheckBox bold;
-    QCheckBox italic;
-    QCheckBox underline;
-    QPushButton reset;
-    ReadingBox text;
-    FontControls controls{{&size, &family, &bold, &italic, &underline, &reset}, platform, nullptr};
+    FakePlatform platform;
+    Program program{platform};
+    ReadingBox &text = *program.mainWindow().findChild<ReadingBox *>(QStringLiteral("Text1"));
+    FontControls &controls = *program.mainWindow().findChild<FontControls *>();
 
-    Fixture()
-    {
-        QObject::connect(&controls, &FontControls::sizeChosen, &text, &ReadingBox::setSize);
-        size.setEditable(true);
-        family.setEditable(true);
-        text.setPlainText(QStringLiteral("رأيت في المنام 0123456789 ٠١٢٣٤٥٦٧٨٩"));
-    }
+    Fixture() { text.setPlainText(QStringLiteral("رأيت في المنام 0123456789 ٠١٢٣٤٥٦٧٨٩")); }
 };
 
 Fixture *fixture = nullptr;
@@ -138,7 +115,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_style";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives as long as the process
-    applyAppearance();
     fixture = new Fixture;
     return 0;
 }

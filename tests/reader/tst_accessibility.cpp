@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,20 +87,23 @@ private:
     void press(const char *button) { window->findChild<QPushButton *>(button)->click(); }
 
     FakePlatform *platform = nullptr;
+    Program *program = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestAccessibility::init()
 {
     platform = new FakePlatform;
-    window = new MainWindow(*platform);
+    // Built as the program builds it at every start.
+    program = new Program(*platform);
+    window = &program->mainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestAccessibility::cleanup()
 {
-    delete window;
+    delete program;
     delete platform;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "appearance.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "program.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -16,7 +16,6 @@ class TestColourPanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 
@@ -43,20 +42,23 @@ private:
     }
 
     FakePlatform *platform = nullptr;
+    Program *program = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestColourPanel::init()
 {
     platform = new FakePlatform;
-    window = new MainWindow(*platform);
+    // Built as the program builds it at every start.
+    program = new Program(*platform);
+    window = &program->mainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void TestColourPanel::cleanup()
 {
-    delete window;
+    delete program;
     delete platform;
 }
 

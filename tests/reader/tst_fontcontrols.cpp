@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "appearance.h"
 #include "fakeplatform.h"
 #include "fontcontrols.h"
 #include "mainwindow.h"
+#include "program.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -21,7 +21,6 @@ class TestFontControls : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 
@@ -63,20 +62,23 @@ private:
     }
 
     FakePlatform *platform = nullptr;
+    Program *program = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestFontControls::init()
 {
     platform = new FakePlatform;
-    window = new MainWindow(*platform);
+    // Built as the program builds it at every start.
+    program = new Program(*platform);
+    window = &program->mainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void TestFontControls::cleanup()
 {
-    delete window;
+    delete program;
     delete platform;
 }
 

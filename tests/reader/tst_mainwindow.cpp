@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue.h"
-#include "appearance.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,6 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyAppearance(); } // as the program starts
     void init();
     void cleanup();
 
@@ -51,20 +50,23 @@ private:
     void copy() { QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
 
     FakePlatform *platform = nullptr;
+    Program *program = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestMainWindow::init()
 {
     platform = new FakePlatform;
-    window = new MainWindow(*platform);
+    // Built as the program builds it at every start.
+    program = new Program(*platform);
+    window = &program->mainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void TestMainWindow::cleanup()
 {
-    delete window;
+    delete program;
     delete platform;
 }
 

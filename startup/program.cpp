@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "program.h"
+
+#include "aboutwindow.h"
+#include "appearance.h"
+
+Program::Shared::Shared()
+{
+    applyAppearance();
+}
+
+Program::Program(Platform &platform) : platform(platform), window(platform)
+{
+    QObject::connect(&window, &MainWindow::aboutRequested, &window,
+                     [this] { AboutWindow::showModal(this->platform, &window); });
+}
