@@ -19,14 +19,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 {
     setLayoutDirection(Qt::LeftToRight);
     ui->setupUi(this);
-    // The icon file's own images; dense screens get larger drawings of the same moon too, which
-    // others need not pay to decode at start-up.
-    QIcon icon(QStringLiteral(":/icons/velmora.ico"));
-    if (qApp->devicePixelRatio() > 1) {
-        for (int size : {64, 128, 256})
-            icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size));
-    }
-    setWindowIcon(icon);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     buildMenuBar();

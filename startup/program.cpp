@@ -3,9 +3,11 @@
 
 #include "aboutwindow.h"
 #include "appearance.h"
+#include "identity.h"
 
 Program::Shared::Shared()
 {
+    applyIdentity();
     applyAppearance();
 }
 

@@ -4,6 +4,7 @@
 #include "aboutwindow.h"
 #include "appearance.h"
 #include "fakeplatform.h"
+#include "identity.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,7 +131,9 @@ private slots:
 
 void TestAboutWindow::initTestCase()
 {
-    applyAppearance(); // as the program starts
+    // As the program starts.
+    applyIdentity();
+    applyAppearance();
 }
 
 void TestAboutWindow::frame()

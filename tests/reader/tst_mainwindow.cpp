@@ -26,6 +26,7 @@ private slots:
     void cleanup();
 
     void startState();
+    void identityIsTheProgramsOwn();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
@@ -90,6 +91,17 @@ void TestMainWindow::startState()
     QCOMPARE(text()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!window->windowIcon().isNull());
+}
+
+void TestMainWindow::identityIsTheProgramsOwn()
+{
+    // The desktop matches the window to its launcher entry and icon by these.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(DESKTOP_ID));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("velmora"));
+    // The window shows the application's one icon: the moon of the icon file.
+    const auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+    QCOMPARE(image(window->windowIcon()), image(QIcon(QStringLiteral(":/icons/velmora.ico"))));
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces_data()
