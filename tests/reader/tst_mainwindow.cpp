@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,7 @@ private slots:
 
     void startState();
     void identityIsTheProgramsOwn();
+    void faceDrawnCanShowArabic();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
@@ -102,6 +105,27 @@ void TestMainWindow::identityIsTheProgramsOwn()
     // The window shows the application's one icon: the moon of the icon file.
     const auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
     QCOMPARE(image(window->windowIcon()), image(QIcon(QStringLiteral(":/icons/velmora.ico"))));
+}
+
+void TestMainWindow::faceDrawnCanShowArabic()
+{
+    // The family the box names may be missing; what matters is the face really drawn, which the
+    // program's font mapping chooses.
+    const QFontInfo drawn = text()->fontInfo();
+    QVERIFY2(QFontDatabase::writingSystems(drawn.family()).contains(QFontDatabase::Arabic), qPrintable(drawn.family()));
+    // The package depends on the face drawn for Arabic at small sizes; where it is installed, a
+    // general face that merely covers Arabic is a mapping gone wrong.
+    const QString arabicFace = QStringLiteral("Noto Sans Arabic UI");
+    if (QFontDatabase::families().contains(arabicFace))
+        QCOMPARE(drawn.family(), arabicFace);
+    QFont face(drawn.family());
+    face.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(face);
+    choose(QStringLiteral("edres"));
+    for (QChar c : text()->toPlainText()) {
+        if (c.script() == QChar::Script_Arabic)
+            QVERIFY2(metrics.inFont(c), qPrintable(drawn.family() + u' ' + QString::number(c.unicode(), 16)));
+    }
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces_data()
