@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 namespace {
 
@@ -10,10 +11,16 @@ namespace {
 // Arabic well at small sizes instead. The family name itself stays as the windows set it.
 void mapLegacyFonts(const QString &family)
 {
-    // Substitutes only stand in where the family itself is not installed, so this needs no look
-    // at the installed list, which would cost start-up time.
-    QFont::insertSubstitutions(family, {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
-                                        QStringLiteral("DejaVu Sans")});
+    // Only faces that are installed: a missing one would still be tried for every glyph the first
+    // one lacks, and each miss costs a full search of the system's fonts.
+    const QStringList installed = QFontDatabase::families();
+    QStringList standIns;
+    for (const QString &face : {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
+                                QStringLiteral("DejaVu Sans")}) {
+        if (installed.contains(face))
+            standIns << face;
+    }
+    QFont::insertSubstitutions(family, standIns);
 }
 
 } // namespace
