@@ -19,7 +19,9 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 {
     setLayoutDirection(Qt::LeftToRight);
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The title bar offers exactly what the window does: minimise and close, never maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenuBar();
     // An editable box hands the focus to its field, which is what a screen reader then names.
