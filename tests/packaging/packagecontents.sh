@@ -21,13 +21,13 @@ desktops=($(grep '^usr/share/applications/.*\.desktop$' "$TMP/files"))
 ((${#desktops[@]} == 1)) || fail "expected one desktop file, found ${#desktops[@]}"
 ID=$(basename "${desktops[0]}" .desktop)
 expected=(usr/bin/$EXE usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml
-          usr/share/doc/velmora/copyright)
+          usr/share/doc/velmora/copyright usr/share/doc/velmora/changelog.gz usr/share/man/man1/$EXE.1.gz)
 for size in 16 32 48; do expected+=(usr/share/icons/hicolor/${size}x$size/apps/$ID.png); done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$TMP/files" || fail "$file is not in the package"
 done
 # Anything else the install rules pick up (a static library, a header, a test) has no place here.
-stray=$(grep -Ev "^usr/bin/$EXE$|^usr/share/(applications|metainfo)/$ID\.|^usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$ID\.png$|^usr/share/doc/velmora/" "$TMP/files")
+stray=$(grep -Ev "^usr/bin/$EXE$|^usr/share/(applications|metainfo)/$ID\.|^usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$ID\.png$|^usr/share/doc/velmora/|^usr/share/man/man1/$EXE\.1\.gz$" "$TMP/files")
 [[ -z $stray ]] || fail "unexpected files in the package: $stray"
 
 dpkg-deb -x "$DEB" "$TMP/root" || fail "the package does not extract"
@@ -52,6 +52,8 @@ tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u >
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-ui-core; do
     grep -qxF "$pkg" "$TMP/depends" || fail "Depends lacks $pkg"
 done
+# The Wayland platform plugin is wanted, not required: without it the program runs through Xwayland.
+[[ ",$(field Recommends | tr -d ' ')," == *,qt6-wayland,* ]] || fail "Recommends is '$(field Recommends)', without qt6-wayland"
 # A misspelt name makes the package uninstallable.
 while read -r pkg; do
     dpkg-query -W "$pkg" >/dev/null 2>&1 || apt-cache show "$pkg" >/dev/null 2>&1 || fail "Depends names unknown package $pkg"
