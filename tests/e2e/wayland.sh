@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program on Wayland, natively: a headless compositor, the program's own Wayland platform,
+# and what the program tells the compositor read from the client side of the protocol
+# (WAYLAND_DEBUG), which is exactly what the compositor receives. The headless compositor takes no
+# input, so the probe's command hook chooses the topic and presses the buttons.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+APP=$1 TOPICTEXT=$2 PACKAGING=$3
+PROBE=${VELMORA_PROBE:-}
+source "$(dirname "$0")/lib.sh"
+# Where scripts/test has installed everything, a missing piece is a failure, not a skip.
+skip() { [[ ${VELMORA_NO_SKIP:-} == 1 ]] && e2e_fail "$*"; e2e_skip "$*"; }
+command -v weston >/dev/null || skip "no Wayland compositor: weston is not installed"
+[[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
+plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null || skip "Qt's Wayland platform (qt6-wayland) is not installed"
+
+shopt -s nullglob
+desktops=("$PACKAGING"/*.desktop)
+((${#desktops[@]} == 1)) || e2e_fail "expected one desktop entry in $PACKAGING"
+ID=$(basename "${desktops[0]}" .desktop)
+
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=velmora-test
+weston --backend=headless-backend.so --socket=$WAYLAND_DISPLAY --idle-time=0 \
+    --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+e2e_wait_for 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    skip "the compositor did not start: $(tail -3 "$E2E_TMP/weston.log")"
+e2e_log "weston $(weston --version | cut -d' ' -f2), headless"
+
+export VELMORA_PROBE_REPORT=$E2E_TMP/report VELMORA_PROBE_COMMANDS=$E2E_TMP/commands
+unset DISPLAY # no way back to X11
+(
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$PROBE" >"$E2E_TMP/app.log" 2>"$E2E_TMP/protocol.log"
+) &
+APP_PID=$!
+
+declare -A STATE
+ask() {
+    local tries=100
+    rm -f "$VELMORA_PROBE_REPORT"
+    while ((tries-- > 0)); do
+        kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the program ended: $(tail -5 "$E2E_TMP/app.log")"
+        kill -USR1 "$APP_PID" 2>/dev/null
+        sleep 0.1
+        [[ -s $VELMORA_PROBE_REPORT ]] && break
+    done
+    [[ -s $VELMORA_PROBE_REPORT ]] || e2e_fail "the program does not answer"
+    STATE=()
+    local name value
+    while read -r name value; do STATE[$name]=$value; done <"$VELMORA_PROBE_REPORT"
+}
+command_() { printf '%s\n' "$@" >"$VELMORA_PROBE_COMMANDS"; kill -USR2 "$APP_PID"; }
+
+# Every request to a top-level window, as "object request(arguments)".
+requests() { sed -nE 's/^\[[0-9. ]+\] +-> (xdg_toplevel@[0-9]+)\.(set_[a-z_]+)\((.*)\)$/\1 \2 \3/p' "$E2E_TMP/protocol.log"; }
+# The top-level window titled $1: its object.
+toplevel() { requests | awk -v t="\"$1\"" '$2 == "set_title" && substr($0, index($0, $3)) == t {print $1}' | tail -1; }
+shown() { [[ -n $(toplevel "$1") ]]; }
+# What the window $1 last asked for by request $2.
+last() { requests | awk -v o="$1" -v r="$2" '$1 == o && $2 == r {sub(/^[^ ]+ [^ ]+ /, ""); v = $0} END {print v}'; }
+
+# A window asks for one size as both its least and its most, and for the desktop id as its app id.
+check_window() { # title, expected size "W, H"
+    local win min max app_id
+    e2e_wait_for 100 shown "$1" || e2e_fail "no window titled $1: $(requests | tail -5)"
+    win=$(toplevel "$1")
+    min=$(last "$win" set_min_size) max=$(last "$win" set_max_size) app_id=$(last "$win" set_app_id)
+    [[ $app_id == "\"$ID\"" ]] || e2e_fail "$1: app id $app_id, the desktop entry is $ID"
+    [[ -n $min && $min == "$max" ]] || e2e_fail "$1: least size $min, most size $max"
+    [[ $min == "$2" ]] || e2e_fail "$1: size $min, expected $2"
+    e2e_log "$1: $win, app id $app_id, fixed size $min"
+}
+
+# The window shown means the hooks are in place (they come with the application object).
+e2e_wait_for 300 shown Velmora || e2e_fail "the main window did not appear on Wayland: $(tail -3 "$E2E_TMP/app.log")"
+check_window Velmora "734, 365"
+ask
+
+# A topic chosen shows exactly its text (the box gives its line breaks as LF).
+for key in q2 edres; do
+    command_ "choose $key" "text $E2E_TMP/shown"
+    e2e_wait_for 50 test -s "$E2E_TMP/shown" || e2e_fail "$key: the text box did not answer"
+    "$TOPICTEXT" $key | tr -d '\r' >"$E2E_TMP/want"
+    cmp -s "$E2E_TMP/shown" "$E2E_TMP/want" || e2e_fail "$key: the text box differs from the topic's text"
+    rm -f "$E2E_TMP/shown"
+    e2e_log "$key shown"
+done
+
+# Copy, read back by a separate client. Weston's headless backend has no seat, and without one
+# neither the program nor wl-paste can reach a clipboard: then only that is said, and checked.
+command_ copy
+if ! command -v wl-paste >/dev/null; then
+    skip "wl-paste is not installed (wl-clipboard)"
+elif seatless=$(timeout 10 wl-paste --list-types 2>&1) || [[ $seatless != *"Missing a seat"* ]]; then
+    e2e_wait_for 50 sh -c 'timeout 5 wl-paste -n >"$0"; cmp -s "$0" "$1"' "$E2E_TMP/clip" <("$TOPICTEXT" edres) ||
+        e2e_fail "the clipboard does not hold edres's text byte for byte"
+    e2e_log "edres copied byte for byte, read back with wl-paste"
+else
+    grep -q 'global([0-9]*, "wl_seat"' "$E2E_TMP/protocol.log" && e2e_fail "the compositor has a seat, but wl-paste found none"
+    e2e_log "the compositor offers no seat (wl-paste: $seatless), so no clipboard: not read back"
+fi
+
+# About: its own window, modal, fixed, with the same app id; closed, the main window answers.
+command_ about
+e2e_wait_for 50 sh -c "kill -USR1 $APP_PID; sleep 0.1; grep -qx 'modal Form2' '$VELMORA_PROBE_REPORT'" ||
+    e2e_fail "the About window did not open"
+check_window 'حول البرنامج' "381, 153"
+command_ close-about
+ask
+[[ ${STATE[modal]} == none ]] || e2e_fail "the About window did not close: ${STATE[modal]}"
+command_ "choose mowt" "text $E2E_TMP/shown"
+e2e_wait_for 50 test -s "$E2E_TMP/shown" || e2e_fail "the main window did not answer after About"
+cmp -s "$E2E_TMP/shown" <("$TOPICTEXT" mowt | tr -d '\r') || e2e_fail "mowt: the text box differs after About"
+e2e_log "About opened and closed; the main window answers"
+echo "PASS"
