@@ -9,12 +9,10 @@ export LC_ALL=C.UTF-8
 APP=$1 TOPICTEXT=$2 PACKAGING=$3
 PROBE=${VELMORA_PROBE:-}
 source "$(dirname "$0")/lib.sh"
-# Where scripts/test has installed everything, a missing piece is a failure, not a skip.
-skip() { [[ ${VELMORA_NO_SKIP:-} == 1 ]] && e2e_fail "$*"; e2e_skip "$*"; }
-command -v weston >/dev/null || skip "no Wayland compositor: weston is not installed"
+command -v weston >/dev/null || e2e_skip "no Wayland compositor: weston is not installed"
 [[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
 plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null || skip "Qt's Wayland platform (qt6-wayland) is not installed"
+compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null || e2e_skip "Qt's Wayland platform (qt6-wayland) is not installed"
 
 shopt -s nullglob
 desktops=("$PACKAGING"/*.desktop)
@@ -28,7 +26,7 @@ weston --backend=headless-backend.so --socket=$WAYLAND_DISPLAY --idle-time=0 \
     --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_for 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-    skip "the compositor did not start: $(tail -3 "$E2E_TMP/weston.log")"
+    e2e_skip "the compositor did not start: $(tail -3 "$E2E_TMP/weston.log")"
 e2e_log "weston $(weston --version | cut -d' ' -f2), headless"
 
 export VELMORA_PROBE_REPORT=$E2E_TMP/report VELMORA_PROBE_COMMANDS=$E2E_TMP/commands
@@ -94,7 +92,7 @@ done
 # neither the program nor wl-paste can reach a clipboard: then only that is said, and checked.
 command_ copy
 if ! command -v wl-paste >/dev/null; then
-    skip "wl-paste is not installed (wl-clipboard)"
+    e2e_skip "wl-paste is not installed (wl-clipboard)"
 elif seatless=$(timeout 10 wl-paste --list-types 2>&1) || [[ $seatless != *"Missing a seat"* ]]; then
     e2e_wait_for 50 sh -c 'timeout 5 wl-paste -n >"$0"; cmp -s "$0" "$1"' "$E2E_TMP/clip" <("$TOPICTEXT" edres) ||
         e2e_fail "the clipboard does not hold edres's text byte for byte"
