@@ -57,7 +57,7 @@ e2e_log "size held at $SIZE"
 
 # Minimise and restore.
 xdotool windowminimize --sync "$WIN"
-xwininfo -id "$WIN" | grep -q IsUnMapped || e2e_fail "did not minimise"
+e2e_wait_for 50 sh -c "xwininfo -id $WIN | grep -q IsUnMapped" || e2e_fail "did not minimise"
 wmctrl -i -a "$WIN"
 e2e_wait_for 50 sh -c "xwininfo -id $WIN | grep -q IsViewable" || e2e_fail "did not restore"
 [[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "restored at another size"
