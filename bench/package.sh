@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
-[[ -f $BUILD/CPackConfig.cmake && -x $BUILD/velmora ]] || { echo "build $BUILD first (scripts/build $BUILD)" >&2; exit 1; }
+[[ -f $BUILD/CPackConfig.cmake && -x $BUILD/velmora ]] || { echo "build $BUILD first (scripts/build)" >&2; exit 1; }
 source tests/e2e/lib.sh
 
 cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$E2E_TMP/deb" >"$E2E_TMP/cpack.log" 2>&1 ||
