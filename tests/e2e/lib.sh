@@ -76,6 +76,7 @@ e2e_start_app() {
     APP_PID=$(cat "$E2E_TMP/app.pid")
     WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
     [[ -n "$WIN" ]] || e2e_fail "the main window did not appear"
+    [[ -n $E2E_PLACES ]] && e2e_place_holds Form1 "$WIN"
     xdotool windowactivate --sync "$WIN" 2>/dev/null || true
     sleep 0.3
 }
@@ -128,6 +129,86 @@ e2e_pixel() {
 
 e2e_clipboard() {
     xclip -o -selection clipboard -target UTF8_STRING
+}
+
+# --- Where the controls are ----------------------------------------------------------------------
+# The probe (probe.cpp: the program with a test hook) says where each named control is; no script
+# keeps a coordinate of its own. A script that must run another program, the shipped one as it is,
+# takes the places from a run of the probe first (e2e_places_from).
+export VELMORA_PROBE_REPORT=$E2E_TMP/report
+E2E_PLACES=  # a report kept from an earlier run of the probe, read instead of asking
+PLACES=      # the report e2e_rect and e2e_menus read
+
+# Asks the running probe for its report into $VELMORA_PROBE_REPORT, or takes the kept one.
+e2e_ask() {
+    if [[ -n $E2E_PLACES ]]; then
+        PLACES=$E2E_PLACES
+        return
+    fi
+    rm -f "$VELMORA_PROBE_REPORT"
+    kill -USR1 "$APP_PID" 2>/dev/null || e2e_fail "no program runs to say where its controls are"
+    # Generous: a sanitizer build under load answers slowly.
+    e2e_wait_for 1200 test -s "$VELMORA_PROBE_REPORT" ||
+        e2e_fail "the program does not say where its controls are: is it the probe?"
+    PLACES=$VELMORA_PROBE_REPORT
+}
+
+# Sets RECT to (X Y W H), where the control named $1 is on the screen now; with a window $2, in
+# that window's client coordinates instead.
+e2e_rect() {
+    e2e_ask
+    read -ra RECT < <(awk -v n="at.$1" '$1 == n {r = $2 " " $3 " " $4 " " $5} END {print r}' "$PLACES")
+    ((${#RECT[@]} == 4)) || e2e_fail "no control named $1 is shown"
+    if [[ -n ${2-} ]]; then
+        local x y w h
+        read -r x y w h < <(e2e_geometry "$2")
+        RECT[0]=$((RECT[0] - x)) RECT[1]=$((RECT[1] - y))
+    fi
+}
+
+# Clicks the screen rectangle RECT at its centre, or at ($1, $2) from its top left corner.
+e2e_click_rect() {
+    xdotool mousemove --sync $((RECT[0] + ${1:-$((RECT[2] / 2))})) $((RECT[1] + ${2:-$((RECT[3] / 2))})) click 1
+    sleep 0.2
+}
+
+# Clicks the control named $1 at its centre, or at ($2, $3) from its top left corner.
+e2e_click_control() {
+    e2e_rect "$1"
+    e2e_click_rect "${@:2}"
+}
+
+# Sets MENUS to the menus' keys, left to right as the bar shows them.
+e2e_menus() {
+    e2e_ask
+    read -ra MENUS < <(awk '$1 == "menus" {$1 = ""; print}' "$PLACES")
+    ((${#MENUS[@]} > 0)) || e2e_fail "the program shows no menus"
+}
+
+# Runs the probe $1 on the display, asks it where everything is, with the About window open too,
+# and ends it: e2e_rect reads that from then on. The program started next must open its window
+# exactly where the probe did, or every place would miss; e2e_start_app checks that.
+e2e_places_from() {
+    e2e_start_app "$1"
+    e2e_ask
+    cp "$VELMORA_PROBE_REPORT" "$E2E_TMP/places"
+    e2e_click_control Command3 # About
+    local tries=100
+    until e2e_ask && grep -q '^at\.Form2 ' "$PLACES"; do
+        ((tries-- > 0)) || e2e_fail "the probe's About window did not open"
+        sleep 0.1
+    done
+    cat "$VELMORA_PROBE_REPORT" >>"$E2E_TMP/places"
+    e2e_stop_app
+    E2E_PLACES=$E2E_TMP/places
+}
+
+# Fails unless the window $2 has the client area the kept places give the window named $1.
+e2e_place_holds() {
+    e2e_rect "$1"
+    local now
+    now=$(e2e_geometry "$2")
+    [[ $now == "${RECT[*]}" ]] || e2e_fail "$1 stands at $now, not where the probe's stood: ${RECT[*]}"
 }
 
 # Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping

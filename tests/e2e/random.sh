@@ -11,17 +11,15 @@
 #   SEED=<n> [EVENTS=<n>] bash random.sh ...   replays that one stream alone.
 # Without SEED the kept seeds below run first, then a fresh one of EVENTS (5000) events.
 #
-# The program run is the probe: the program itself plus a test-only hook that reports what its
-# windows hold on SIGUSR1 (probe.cpp); VELMORA_PROBE names it.
+# The program run ($1) is the probe: the program itself plus a test-only hook that reports what
+# its windows hold, and where their controls are, on SIGUSR1 (probe.cpp).
 set -uo pipefail
 export LC_ALL=C.UTF-8 # the typed Arabic is read and sent as UTF-8
-TOPICTEXT=$2
-PROBE=${VELMORA_PROBE:-}
+PROBE=$1 TOPICTEXT=$2
 source "$(dirname "$0")/lib.sh"
 for tool in openbox xdotool xclip xwininfo xprop xmodmap; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed"
 done
-[[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
 
 # Streams that once went wrong, as seed:events; each runs every time.
 KEPT=(
@@ -32,7 +30,6 @@ KEPT=(
 EVENTS=${EVENTS:-5000}
 BATCH=40          # events per xdotool call at most; typing ends a batch early
 ANSWER_TENTHS=1200 # how long the program may take to answer after a batch (slow builds too)
-M=20              # the menu bar's height: controls sit below it
 ABOUT_BAR=(0 0 0 0) # the About window's title bar on the screen, once measured
 
 e2e_start_x
@@ -122,6 +119,26 @@ start() {
     e2e_start_app "$PROBE"
     read -r X0 Y0 W H < <(e2e_geometry)
     ask
+    learn_places
+}
+
+# Where the main window's controls are, from the last report: AT[name] is "X Y W H" in its client
+# coordinates.
+declare -A AT
+learn_places() {
+    local name r
+    for name in "${!STATE[@]}"; do
+        [[ $name == at.* ]] || continue
+        read -ra r <<<"${STATE[$name]}"
+        AT[${name#at.}]="$((r[0] - X0)) $((r[1] - Y0)) ${r[2]} ${r[3]}"
+    done
+    read -ra MENU_KEYS <<<"${STATE[menus]:-}"
+    ((${#MENU_KEYS[@]} >= 4)) || e2e_fail "the probe names too few menus: ${STATE[menus]:-none}"
+    for name in Text1 Check1 Check2 Check3 Combo1 Combo2 HScroll1 HScroll2 HScroll3 label1 \
+        Command1 Command2 Command3 Command4 menubar "${MENU_KEYS[@]:0:4}"; do
+        [[ -n ${AT[$name]:-} ]] || e2e_fail "the probe does not say where $name is"
+    done
+    reach
 }
 
 # --- the input -------------------------------------------------------------------------------
@@ -147,22 +164,39 @@ point_in() {
 }
 move() { CMD+=(mousemove $((X0 + $1)) $((Y0 + $2))); }
 
-# Client rectangles of the main window's controls, all but Close (which would end the stream).
-CONTROLS=(
-    "2 $((M + 20)) 729 243"  # the text
-    "2 $((M + 20)) 729 243"
-    "346 $((M + 312)) 67 15" "434 $((M + 312)) 67 15" "516 $((M + 312)) 67 15" # underline, italic, bold
-    "344 $((M + 284)) 145 21" "494 $((M + 284)) 71 21"                         # family, size
-    "473 $((M + 284)) 16 21" "549 $((M + 284)) 16 21"                           # their arrows
-    "422 $((M + 280)) 129 15" "422 $((M + 296)) 129 15" "422 $((M + 312)) 129 15" # sliders
-    "422 $((M + 280)) 16 15" "535 $((M + 296)) 16 15"                           # slider arrows
-    "590 $((M + 276)) 81 25" "590 $((M + 276)) 81 25"                           # colour button
-    "590 $((M + 304)) 81 25"                                                   # Default
-    "188 $((M + 292)) 79 29"                                                   # Copy
-)
-CLOSE_RECT=(10 $((M + 292)) 87 29)
-ABOUT_BUTTON="102 $((M + 292)) 81 29"
+# A control's client rectangle, "X Y W H".
+at() { echo "${AT[$1]}"; }
+# Parts of a rectangle X Y W H: its left or right $5 pixels, or all of it less $5 on the right.
+left_of() { echo "$1 $2 $5 $4"; }
+right_of() { echo "$(($1 + $3 - $5)) $2 $5 $4"; }
+less_right() { echo "$1 $2 $(($3 - $5)) $4"; }
+# From the top left of rectangle $1..$4 to the bottom right of rectangle $5..$8.
+spanning() { echo "$1 $2 $(($7 + $5 - $1)) $(($8 + $6 - $2))"; }
+
+# Where the stream reaches: the main window's controls, all but Close (which would end it), and
+# a few parts and groups of them.
 ABOUT_TITLE='^حول البرنامج$'
+reach() {
+    TEXT=$(at Text1)
+    CONTROLS=(
+        "$TEXT" "$TEXT" # the text
+        "$(at Check3)" "$(at Check2)" "$(at Check1)" # underline, italic, bold
+        "$(at Combo2)" "$(at Combo1)"                # family, size
+        "$(right_of $(at Combo2) 16)" "$(right_of $(at Combo1) 16)"            # their arrows
+        "$(at HScroll1)" "$(at HScroll2)" "$(at HScroll3)"                     # sliders
+        "$(left_of $(at HScroll1) 16)" "$(right_of $(at HScroll2) 16)"         # slider arrows
+        "$(at label1)" "$(at label1)"                                          # colour button
+        "$(at Command2)"                                                       # Default
+        "$(at Command1)"                                                       # Copy
+    )
+    read -ra CLOSE_RECT <<<"$(at Command4)"
+    ABOUT_BUTTON=$(at Command3)
+    FAMILY_FIELD=$(less_right $(at Combo2) 21)
+    SIZE_FIELD=$(less_right $(at Combo1) 21)
+    SLIDERS=$(spanning $(at HScroll1) $(at HScroll3))
+    FONT_BOXES=$(spanning $(at Combo2) $(at Combo1))
+    read -r _ _ _ MENU_H <<<"$(at menubar)"
+}
 
 click_control() {
     pick ${#CONTROLS[@]}
@@ -184,7 +218,7 @@ click_anywhere() {
 
 # Two or three clicks in the text: a word or a paragraph selected.
 multi_click() {
-    point_in 2 $((M + 20)) 729 243
+    point_in $TEXT
     move $PX $PY
     pick 2
     CMD+=(click --repeat $((R + 2)) --delay 50 1)
@@ -193,9 +227,9 @@ multi_click() {
 other_button() {
     pick 3
     case $R in
-        0) point_in 2 $((M + 20)) 729 243 ;;
-        1) point_in 344 $((M + 284)) 120 21 ;;
-        2) point_in 494 $((M + 284)) 50 21 ;;
+        0) point_in $TEXT ;;
+        1) point_in $FAMILY_FIELD ;;
+        2) point_in $SIZE_FIELD ;;
     esac
     move $PX $PY
     pick 4
@@ -205,9 +239,9 @@ other_button() {
 wheel() {
     pick 4
     case $R in
-        0 | 1) point_in 2 $((M + 20)) 729 243 ;;
-        2) point_in 422 $((M + 280)) 129 47 ;;
-        3) point_in 344 $((M + 284)) 221 21 ;;
+        0 | 1) point_in $TEXT ;;
+        2) point_in $SLIDERS ;;
+        3) point_in $FONT_BOXES ;;
     esac
     move $PX $PY
     pick 2; local button=$((4 + R))
@@ -218,14 +252,14 @@ wheel() {
 # A press held while the pointer moves, then released.
 drag() {
     pick 3
-    if ((R == 0)); then point_in 422 $((M + 280)) 129 47; else point_in 2 $((M + 20)) 729 243; fi
+    if ((R == 0)); then point_in $SLIDERS; else point_in $TEXT; fi
     move $PX $PY
     CMD+=(mousedown 1)
     local steps
     pick 4; steps=$((R + 1))
     while ((steps-- > 0)); do
         pick 3
-        if ((R == 0)); then point_in 0 $M "$W" $((H - M)); else point_in 2 $((M + 20)) 729 243; fi
+        if ((R == 0)); then point_in 0 $MENU_H "$W" $((H - MENU_H)); else point_in $TEXT; fi
         while ((PX >= CLOSE_RECT[0] && PX < CLOSE_RECT[0] + CLOSE_RECT[2] &&
             PY >= CLOSE_RECT[1] && PY < CLOSE_RECT[1] + CLOSE_RECT[3])); do PX=$((PX + 100)); done
         move $PX $PY
@@ -268,7 +302,8 @@ typing() {
 # A topic by the keyboard from a menu opened by a click on the bar, as a reader might.
 menu_choice() {
     pick 4
-    move $((20 + R * 60)) 10
+    point_in ${AT[${MENU_KEYS[R]}]}
+    move $PX $PY
     CMD+=(click --delay 1 1 sleep 0.02 key --delay 4)
     pick 4
     local n=$R
@@ -286,15 +321,16 @@ about_session() {
     point_in $ABOUT_BUTTON
     move $PX $PY
     CMD+=(click --delay 1 1 sleep 0.25)
-    local n
+    local n link
     pick 6; n=$((R + 1))
     while ((n-- > 0)); do
         pick 8
         case $R in
-            0) PX=$((34 + RANDOM % 60)) PY=$((18 + RANDOM % 9)) ;;
-            1) PX=$((34 + RANDOM % 60)) PY=$((36 + RANDOM % 9)) ;;
-            2) PX=$((34 + RANDOM % 60)) PY=$((52 + RANDOM % 9)) ;;
-            3) PX=200 PY=42 ;;
+            0 | 1 | 2)
+                read -ra link <<<"${ABOUT_LINKS[R]}"
+                PX=$((link[0] + 2 + RANDOM % 60)) PY=$((link[1] + 2 + RANDOM % 9))
+                ;;
+            3) PX=$((ABOUT_PICTURE[0] + ABOUT_PICTURE[2] / 2)) PY=$((ABOUT_PICTURE[1] + ABOUT_PICTURE[3] / 2)) ;;
             *) PX=$((RANDOM % ABOUT_W)) PY=$((RANDOM % ABOUT_H)) ;;
         esac
         CMD+=(mousemove $((ABOUT_X + PX)) $((ABOUT_Y + PY)) sleep 0.02)
@@ -334,7 +370,15 @@ about_close_box() {
     echo $((x + w + r - 10)) $((y - t / 2))
 }
 
-# Where the About window opens, its title bar and its close box; the place never changes.
+# A control of the About window in its client coordinates, from the last report, into PART.
+about_part() {
+    read -ra PART <<<"${STATE[at.$1]:-}"
+    ((${#PART[@]} == 4)) || e2e_fail "the probe does not say where $1 is"
+    PART[0]=$((PART[0] - ABOUT_X)) PART[1]=$((PART[1] - ABOUT_Y))
+}
+
+# Where the About window opens, its title bar, its close box and its links; the place never
+# changes.
 measure_about() {
     point_in $ABOUT_BUTTON
     e2e_click $PX $PY
@@ -346,6 +390,11 @@ measure_about() {
     read -r l r t b < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     ABOUT_BAR=($((ABOUT_X - l)) $((ABOUT_Y - t)) $((ABOUT_X + ABOUT_W + r)) $ABOUT_Y)
     read -ra ABOUT_CLOSE < <(about_close_box "$about")
+    ask
+    about_part Label4; ABOUT_LINKS=("${PART[*]}")
+    about_part Label2; ABOUT_LINKS+=("${PART[*]}")
+    about_part Label3; ABOUT_LINKS+=("${PART[*]}")
+    about_part Image1; ABOUT_PICTURE=("${PART[@]}")
     xdotool mousemove --sync "${ABOUT_CLOSE[@]}" click 1
     e2e_wait_for 100 sh -c "! xdotool search --onlyvisible --name '$ABOUT_TITLE'" ||
         e2e_fail "the About window's close box did not close it"
@@ -392,7 +441,7 @@ run_stream() {
     local category place key
     read -r category place key <<<"${ENDINGS[R]}"
     e2e_choose "$category" "$place"
-    e2e_click $((188 + 39)) $((M + 292 + 14)) # Copy
+    e2e_click_control Command1 # Copy
     e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "$key: nothing on the clipboard ($(where))"
     "$TOPICTEXT" "$key" >"$E2E_TMP/want" || e2e_fail "$key: no text"
     cmp -s "$E2E_TMP/clip" "$E2E_TMP/want" || e2e_fail "$key: the copied text differs from the topic's ($(where))"
