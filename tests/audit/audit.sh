@@ -4,8 +4,12 @@
 # opened, its links clicked and closed, the program closed. Outside its window the program may
 # only talk to the X server and start the desktop's address handler, and that with the address
 # as one argument and no shell. It writes, creates and removes nothing.
+#
+# The program audited is the shipped one ($1), as it is; the probe ($3: the same program with a
+# test hook) runs first, untraced, to tell where the controls are, and the shipped program's
+# windows must then open exactly where the probe's did.
 set -uo pipefail
-APP=$1 TOPICTEXT=$2
+APP=$1 TOPICTEXT=$2 PROBE=$3
 source "$(dirname "$0")/../e2e/lib.sh"
 for tool in strace openbox xdotool xclip xwininfo; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed"
@@ -30,7 +34,8 @@ if [[ -n ${ASAN_OPTIONS-} ]]; then
     export UBSAN_OPTIONS="${UBSAN_OPTIONS-}:log_path=stderr"
 fi
 
-M=20 # the menu bar's height: controls sit below it
+e2e_places_from "$PROBE"
+
 FIRST_WEB=http://velmora.example.org/
 MAIL=mailto:velmora@example.org
 TRACE="$E2E_TMP/trace"
@@ -42,47 +47,48 @@ e2e_start_app strace -ff -qq --seccomp-bpf -s 4096 -o "$TRACE/pid" \
 
 e2e_choose 0 3
 e2e_choose 2 20 # q5
-e2e_click $((188 + 39)) $((M + 292 + 14)) # Copy
+e2e_click_control Command1 # Copy
 "$TOPICTEXT" q5 >"$E2E_TMP/want" || e2e_fail "q5: no text"
 e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "nothing on the clipboard"
 cmp -s "$E2E_TMP/clip" "$E2E_TMP/want" || e2e_fail "Copy did not put the topic's text on the clipboard"
 e2e_log "two topics chosen, the second copied"
 
-e2e_click 520 $((M + 294)) # size
+e2e_click_control Combo1 26 10 # size
 e2e_keys ctrl+a
 xdotool type --delay 40 "14"
-e2e_click 400 $((M + 294)) # family
+e2e_click_control Combo2 56 10 # family
 e2e_keys ctrl+a
 xdotool type --delay 40 "DejaVu Serif"
-e2e_click 523 $((M + 319)) # bold
-e2e_click 441 $((M + 319)) # italic
-e2e_click 630 $((M + 288)) # colour panel
-e2e_click $((342 + 80 + 129 - 6)) $((M + 268 + 12 + 7)) # red slider's right arrow
-e2e_click 630 $((M + 288))
-e2e_click 630 $((M + 316)) # Default
+e2e_click_control Check1 7 7 # bold
+e2e_click_control Check2 7 7 # italic
+e2e_click_control label1 # colour panel
+e2e_rect HScroll1
+e2e_click_rect $((RECT[2] - 6)) $((RECT[3] / 2)) # red slider's right arrow
+e2e_click_control label1
+e2e_click_control Command2 # Default
 e2e_log "size, family, bold, italic, colour and Default used"
 
 TITLE='^حول البرنامج$'
-e2e_click $((102 + 40)) $((M + 292 + 14)) # About
+e2e_click_control Command3 # About
 ABOUT=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -1)
 [[ -n $ABOUT ]] || e2e_fail "the About window did not open"
 sleep 0.3
+e2e_place_holds Form2 "$ABOUT"
 # A link takes a click once the pointer has moved over it, as a person's would.
 click_link() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$ABOUT")
-    xdotool mousemove --sync $((x + $1)) $((y + $2)) mousemove_relative --sync 1 0
+    e2e_rect "$1"
+    xdotool mousemove --sync $((RECT[0] + 10)) $((RECT[1] + 7)) mousemove_relative --sync 1 0
     sleep 0.2
     xdotool click 1
     sleep 0.2
 }
-click_link 42 23 # the first web address
-click_link 42 57 # the mail address
+click_link Label4 # the first web address
+click_link Label3 # the mail address
 xdotool key alt+F4
 e2e_wait_for 50 sh -c "! xdotool search --onlyvisible --name '$TITLE'" || e2e_fail "the About window did not close"
 e2e_log "About opened, both kinds of link clicked, closed"
 
-e2e_click $((10 + 43)) $((M + 292 + 14)) # Close
+e2e_click_control Command4 # Close
 code=$(e2e_exit_code)
 [[ $code == 0 ]] || e2e_fail "the program ended with $code; $(tail -3 "$E2E_TMP/app.log")"
 

@@ -12,18 +12,24 @@ e2e_start_x
 
 e2e_record_launches
 
-MENUBAR=20
-about_button() { e2e_click $((102 + 40)) $((MENUBAR + 292 + 14)); }
-copy() { e2e_click $((188 + 39)) $((MENUBAR + 292 + 14)); }
+about_button() { e2e_click_control Command3; }
+copy() { e2e_click_control Command1; }
 TITLE='^حول البرنامج$'
 
-# Places inside the About window's client area.
-LINK_FIRST="42 23"  # Label4, the first web address
-LINK_SECOND="42 41" # Label2
-LINK_MAIL="42 57"   # Label3
-PICTURE="200 42"
-CREDIT="250 39"
-BACKGROUND="8 100"
+# Places inside the About window's client area, set once it is open. SPOT is "X Y", the point
+# ($2, $3) of the control named $1.
+spot() { e2e_rect "$1" "$ABOUT"; SPOT="$((RECT[0] + $2)) $((RECT[1] + $3))"; }
+about_places() {
+    spot Label4 10 7; LINK_FIRST=$SPOT # the first web address
+    spot Label2 10 7; LINK_SECOND=$SPOT
+    spot Label3 10 7; LINK_MAIL=$SPOT
+    spot Image1 16 16; PICTURE=$SPOT
+    spot Label6 14 7; CREDIT=$SPOT
+    # The margin left of the links.
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$ABOUT")
+    BACKGROUND="8 $((h * 2 / 3))"
+}
 
 # Counts strongly red and strongly blue pixels of a screen rectangle: prints "reds blues".
 count_colours() {
@@ -34,18 +40,18 @@ count_colours() {
     } END { print reds + 0, blues + 0 }'
 }
 
-# The colour a link is drawn in now: red, blue, or mixed/none. $1 is the link's top-left.
+# The colour the link named $1 is drawn in now: red, blue, or mixed/none.
 link_colour() {
-    local x y w h reds blues
-    read -r x y w h < <(e2e_geometry "$ABOUT")
-    read -r reds blues < <(count_colours $((x + $1)) $((y + $2)) 110 15)
+    local reds blues
+    e2e_rect "$1"
+    read -r reds blues < <(count_colours "${RECT[@]}")
     if ((reds > 10 && blues == 0)); then echo red
     elif ((blues > 10 && reds == 0)); then echo blue
     else echo "reds=$reds blues=$blues"; fi
 }
 
 # Colours of the three links top to bottom, as "first second mail".
-links() { echo "$(link_colour 32 16) $(link_colour 32 34) $(link_colour 32 50)"; }
+links() { echo "$(link_colour Label4) $(link_colour Label2) $(link_colour Label3)"; }
 
 hover() {
     local x y w h
@@ -80,17 +86,18 @@ about_gone() { ! xdotool search --onlyvisible --name "$TITLE" >/dev/null; }
 
 # The main window's text box inside its frame, and its style controls, as screen crops.
 snap_main() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry)
-    import -window root -crop "700x235+$((x + 6))+$((y + MENUBAR + 24))" +repage "$E2E_TMP/$1-text.png"
-    import -window root -crop "233x65+$((x + 342))+$((y + MENUBAR + 268))" +repage "$E2E_TMP/$1-style.png"
+    e2e_rect Text1
+    import -window root -crop "700x235+$((RECT[0] + 4))+$((RECT[1] + 4))" +repage "$E2E_TMP/$1-text.png"
+    e2e_rect Frame1
+    import -window root -crop "${RECT[2]}x${RECT[3]}+${RECT[0]}+${RECT[1]}" +repage "$E2E_TMP/$1-style.png"
 }
 
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 e2e_start_app "$APP"
 # A topic in the box (edres, the first menu's eleventh), as a reader would have it.
-e2e_click 20 10
+e2e_menus
+e2e_click_control "${MENUS[0]}"
 for ((i = 0; i < 11; i++)); do xdotool key Down; done
 e2e_keys Return
 snap_main before
@@ -108,6 +115,7 @@ actions=$(xprop -id "$ABOUT" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *CLOSE* && $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
     e2e_fail "the window manager lets the About window be resized or maximised: $actions"
 e2e_log "About window at 225,268 381x153, transient for the main window"
+about_places
 
 # The pointer rests outside: all three links blue until it moves over them.
 expect_links "blue blue blue" "opened"
@@ -121,7 +129,8 @@ hover $BACKGROUND;  expect_links "blue blue blue" "over the background"
 # A click opens the address with the desktop's handler, once per click; the window stays.
 hover $LINK_FIRST
 e2e_click $LINK_FIRST "$ABOUT"
-e2e_click 60 22 "$ABOUT" # the same link; xdotool waits in vain for a move to where it already is
+spot Label4 28 6
+e2e_click $SPOT "$ABOUT" # the same link; xdotool waits in vain for a move to where it already is
 e2e_click $LINK_MAIL "$ABOUT"
 e2e_wait_for 50 test "$(wc -l <"$E2E_TMP/launched")" -ge 3
 printf '%s\n' http://velmora.example.org/ http://velmora.example.org/ mailto:velmora@example.org >"$E2E_TMP/want"
@@ -134,11 +143,11 @@ printf 'before-about' | xclip -i -selection clipboard
 windows=$(xdotool search --onlyvisible --pid "$APP_PID" | wc -l)
 copy
 [[ "$(e2e_clipboard)" == before-about ]] || e2e_fail "Copy worked behind the About window"
-e2e_click 20 10
+e2e_click_control "${MENUS[0]}"
 [[ $(xdotool search --onlyvisible --pid "$APP_PID" | wc -l) == "$windows" ]] || e2e_fail "a menu opened"
 e2e_keys Down Return
-e2e_click $((516 + 30)) $((MENUBAR + 312 + 7))
-e2e_click $((346 + 30)) $((MENUBAR + 312 + 7))
+e2e_click_control Check1 30 7
+e2e_click_control Check3 30 7
 e2e_keys Escape
 about_gone && e2e_fail "Escape closed the About window"
 e2e_log "the main window ignored Copy, a menu, the style ticks and keys"

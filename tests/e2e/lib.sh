@@ -215,19 +215,13 @@ e2e_place_holds() {
 # right, then picks item $2 (from 1) with the arrow keys. A menu reached by the keyboard opens
 # with its first item highlighted; one opened by a click with none.
 e2e_choose() {
-    e2e_click 20 10
+    e2e_menus
+    e2e_click_control "${MENUS[0]}"
     local i downs=$2
     for ((i = 0; i < $1; i++)); do e2e_keys Right; done
     (($1 > 0)) && downs=$(($2 - 1))
     for ((i = 0; i < downs; i++)); do xdotool key Down; done
     e2e_keys Return
-}
-
-# Saves the client area's rectangle X Y W H (client coordinates) of a window as a PNG.
-e2e_shot() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "${6:-$WIN}")
-    import -window root -crop "${4}x${5}+$((x + $2))+$((y + $3))" +repage "$1"
 }
 
 # How many pixels of a PNG have exactly the colour R G B.

@@ -9,8 +9,7 @@ for tool in openbox xdotool xclip xwininfo wmctrl import; do
 done
 e2e_start_x
 
-MENUBAR=20          # controls sit below the menu bar
-copy() { e2e_click $((188 + 39)) $((MENUBAR + 292 + 14)); }
+copy() { e2e_click_control Command1; }
 
 choose() { e2e_choose "$@"; }
 
@@ -37,7 +36,7 @@ choose 0 11; expect_copied edres
 choose 5 1;  expect_copied mowt
 
 # What the reader types is copied as typed; the next topic discards it.
-e2e_click 300 100
+e2e_click_control Text1
 xdotool key ctrl+End
 xdotool type --delay 20 "abc"
 copy
@@ -73,7 +72,7 @@ code=$(e2e_exit_code)
 e2e_log "close box: exit 0"
 
 e2e_start_app "$APP"
-e2e_click $((10 + 43)) $((MENUBAR + 292 + 14))
+e2e_click_control Command4 # Close
 code=$(e2e_exit_code)
 [[ $code == 0 ]] || e2e_fail "Close ended the program with $code"
 e2e_log "Close: exit 0"

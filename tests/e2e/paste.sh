@@ -12,9 +12,8 @@ for tool in openbox xdotool xclip xwininfo; do
 done
 e2e_start_x
 
-M=20
 ANSWER_TENTHS=1200 # a hang, not a slow paste: slow builds take their time
-copy() { e2e_click $((188 + 39)) $((M + 292 + 14)); }
+copy() { e2e_click_control Command1; }
 menus_open() { (($(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) > 1)); }
 menus_closed() { ! menus_open; }
 
@@ -32,7 +31,7 @@ copy_to() {
 # --- Nothing on offer: a fresh display has no clipboard and no selection owner. ---------------
 e2e_start_app "$APP"
 e2e_choose 0 11 # edres
-e2e_click 300 100
+e2e_click_control Text1
 xdotool key ctrl+v shift+Insert
 xdotool click 2
 sleep 0.5
@@ -59,11 +58,14 @@ paste_back() {
     xclip -i -selection clipboard <"$text"
     e2e_wait_for 100 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$text'" ||
         e2e_fail "$name: xclip does not offer the text"
-    e2e_click 300 100
+    e2e_click_control Text1
+    # Where the first menu is, asked before the paste: the program answers nothing during it.
+    e2e_menus
+    e2e_rect "${MENUS[0]}"
     local started=$SECONDS
     xdotool key ctrl+v
     # The click on the menu bar waits behind the paste; the menu shows once the window answers.
-    e2e_click 20 10
+    e2e_click_rect
     e2e_wait_for "$ANSWER_TENTHS" menus_open || e2e_fail "$name: no menu opened after the paste"
     e2e_log "$name ($(stat -c %s "$text") bytes): a menu opened $((SECONDS - started)) s after ctrl+v"
     e2e_keys Escape

@@ -39,6 +39,6 @@ e2e_choose 2 19
 reader text "$E2E_TMP/q2"
 
 # Tab from the text box runs through the style controls, each announced by its Arabic name.
-e2e_click 300 100
+e2e_click_control Text1
 reader tab "مسطر" "مائل" "عريض"
 echo "PASS"

@@ -48,7 +48,7 @@ check_window() {
 e2e_start_app "$APP"
 check_window "$WIN" "the main window" yes
 
-e2e_click $((102 + 40)) $((20 + 292 + 14)) # About
+e2e_click_control Command3 # About
 ABOUT=$(timeout 10 xdotool search --sync --onlyvisible --name '^حول البرنامج$' | head -1)
 [[ -n $ABOUT ]] || e2e_fail "the About window did not open"
 sleep 0.3
