@@ -12,6 +12,7 @@
 //                     menu while that menu is open
 //   menus KEY...      the menus' keys in the bar's order, left to right
 #include "colourpanel.h"
+#include "probehook.h"
 #include "readingbox.h"
 
 #include <QAction>
@@ -25,34 +26,11 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-int wakeFds[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(wakeFds[1], &byte, 1);
-    errno = saved;
-}
-
-QWidget *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == u"Form1")
-            return widget;
-    }
-    return nullptr;
-}
 
 // A rectangle of a widget's own coordinates on the screen, in device pixels. Scaling leaves a
 // screen's corner where it is and stretches what lies beyond it.
@@ -115,7 +93,7 @@ QByteArray places()
 QByteArray state()
 {
     QByteArray out;
-    QWidget *window = mainWindow();
+    QWidget *window = probe::mainWindow();
     if (!window)
         return "window none\n";
     const auto *toggle = window->findChild<QPushButton *>(QStringLiteral("label1"));
@@ -151,9 +129,6 @@ QByteArray report()
 
 void writeReport()
 {
-    char bytes[64];
-    while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
-    }
     QSaveFile file(qEnvironmentVariable("VELMORA_PROBE_REPORT"));
     if (file.open(QIODevice::WriteOnly)) {
         file.write(report());
@@ -163,18 +138,8 @@ void writeReport()
 
 void installProbe()
 {
-    if (qEnvironmentVariableIsEmpty("VELMORA_PROBE_REPORT") || ::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGUSR1, &action, nullptr);
-    // The application is still being built; the notifier waits for its first loop turn.
-    QTimer::singleShot(0, [] {
-        auto *notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, qApp);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, &writeReport);
-    });
+    if (!qEnvironmentVariableIsEmpty("VELMORA_PROBE_REPORT"))
+        probe::onSignal(SIGUSR1, writeReport);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 //   close-about     the About window is closed as by its close box
 //   text PATH       the text box's text is written to PATH as UTF-8
 // Each runs on the event loop, so About's modal loop may start without stopping the next one.
+#include "probehook.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -14,38 +16,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-int wakeFds[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(wakeFds[1], &byte, 1);
-    errno = saved;
-}
-
-QWidget *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == u"Form1")
-            return widget;
-    }
-    return nullptr;
-}
-
 void run(const QString &command, const QString &argument)
 {
-    QWidget *window = mainWindow();
+    QWidget *window = probe::mainWindow();
     if (!window)
         return;
     if (command == u"choose") {
@@ -73,9 +52,6 @@ void run(const QString &command, const QString &argument)
 
 void runCommands()
 {
-    char bytes[64];
-    while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
-    }
     QFile file(qEnvironmentVariable("VELMORA_PROBE_COMMANDS"));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -89,17 +65,8 @@ void runCommands()
 
 void installCommands()
 {
-    if (qEnvironmentVariableIsEmpty("VELMORA_PROBE_COMMANDS") || ::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGUSR2, &action, nullptr);
-    QTimer::singleShot(0, [] {
-        auto *notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, qApp);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, &runCommands);
-    });
+    if (!qEnvironmentVariableIsEmpty("VELMORA_PROBE_COMMANDS"))
+        probe::onSignal(SIGUSR2, runCommands);
 }
 
 } // namespace
