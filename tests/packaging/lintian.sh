@@ -4,16 +4,11 @@
 # page that it asks for read as they should.
 set -uo pipefail
 OUT=$1 EXE=$2 VERSION=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 for tool in lintian dpkg-deb man; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-shopt -s nullglob
-debs=("$OUT"/*.deb)
-((${#debs[@]} == 1)) || fail "expected one package in $OUT, found ${#debs[@]}"
-DEB=${debs[0]}
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
+open_package "$OUT"
 
 # Every tag shown, none cut short; errors and warnings fail, information and notes are printed.
 lintian --tag-display-limit 0 --fail-on error,warning "$DEB" >"$TMP/lintian" 2>&1

@@ -4,16 +4,11 @@
 # icons and nothing else; control fields that name every run-time need, the font included.
 set -uo pipefail
 OUT=$1 EXE=$2 VERSION=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 for tool in dpkg-deb dpkg-query readelf ldd; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-shopt -s nullglob
-debs=("$OUT"/*.deb)
-((${#debs[@]} == 1)) || fail "expected one package in $OUT, found ${#debs[@]}"
-DEB=${debs[0]}
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
+open_package "$OUT"
 
 # Contents: regular files only, by path.
 dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sed 's:^\./::' >"$TMP/files" || fail "dpkg-deb -c failed"
