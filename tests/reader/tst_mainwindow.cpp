@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "identity.h"
 #include "program.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +32,7 @@ private slots:
 
     void startState();
     void identityIsTheProgramsOwn();
+    void installedIconComesFromTheIconTheme();
     void faceDrawnCanShowArabic();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
@@ -105,6 +109,25 @@ void TestMainWindow::identityIsTheProgramsOwn()
     // The window shows the application's one icon: the moon of the icon file.
     const auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
     QCOMPARE(image(window->windowIcon()), image(QIcon(QStringLiteral(":/icons/velmora.ico"))));
+}
+
+void TestMainWindow::installedIconComesFromTheIconTheme()
+{
+    // An installed program finds its moon in the icon theme under the desktop id; a red square
+    // stands in for it here, so that it cannot be mistaken for the built-in one.
+    QTemporaryDir themes;
+    QVERIFY(QDir().mkpath(themes.filePath(QStringLiteral("hicolor/32x32/apps"))));
+    QImage square(32, 32, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    QVERIFY(square.save(themes.filePath(QStringLiteral("hicolor/32x32/apps/" DESKTOP_ID ".png"))));
+
+    const QStringList searched = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({themes.path()});
+    applyIdentity();
+    QIcon::setThemeSearchPaths(searched);
+    const QImage shown = QApplication::windowIcon().pixmap(32, 32).toImage();
+    applyIdentity(); // the built-in moon again, for the tests that follow
+    QCOMPARE(shown.pixelColor(16, 16), QColor(Qt::red));
 }
 
 void TestMainWindow::faceDrawnCanShowArabic()
