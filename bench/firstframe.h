@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "busguard.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -10,14 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-
-// Every program measured starts as ours does, without the bus library launching a session bus
-// when none runs: an address of no known kind makes its connection fail at once.
-inline void noBusAutolaunch()
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
 
 // Peak resident memory of this process so far, in KiB.
 inline long peakMemoryKiB()

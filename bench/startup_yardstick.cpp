@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    noBusAutolaunch();
+    preventBusAutolaunch(); // started as the program starts
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic UI"), 8));
