@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "readingbox.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -108,4 +110,14 @@ void ReadingBox::insertFromMimeData(const QMimeData *source)
     QMimeData plain;
     plain.setText(source->text());
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void ReadingBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The box keeps the window's left-to-right geometry, but its menu reads right to left, as the
+    // menu bar's do; laid out left to right, Arabic captions pushed the shortcuts past its edge.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

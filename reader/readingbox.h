@@ -36,6 +36,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     template<typename Change>

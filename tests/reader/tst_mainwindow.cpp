@@ -10,9 +10,12 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFile>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 class TestMainWindow : public QObject
 {
@@ -50,6 +55,7 @@ private slots:
     void tabWalksTheWindowInOrder();
     void closeEndsTheLoopWithZero();
     void sizeIsFixed();
+    void contextMenuReadsArabic();
 
 private:
     QPlainTextEdit *text() { return window->findChild<QPlainTextEdit *>("Text1"); }
@@ -384,6 +390,35 @@ void TestMainWindow::sizeIsFixed()
         const QRect r = window->findChild<QWidget *>(name)->geometry();
         QVERIFY(window->centralWidget()->rect().contains(r));
     }
+}
+
+void TestMainWindow::contextMenuReadsArabic()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ar.qm")))
+        QSKIP("Qt's Arabic translation is not installed (qt6-translations-l10n)");
+    // As a right click in the box delivers it.
+    const QPoint inside = text()->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, text()->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(text()->viewport(), &click);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // Laid out left to right, the Arabic captions pushed the shortcut column past the menu's edge.
+    QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    const char *const english[] = {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+    QCOMPARE(entries.size(), qsizetype(std::size(english)));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString &entry = entries.at(i);
+        QVERIFY2(std::any_of(entry.begin(), entry.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }),
+                 qPrintable(entry));
+        QCOMPARE(entry, QCoreApplication::translate("QWidgetTextControl", english[i]));
+    }
+    menu->close();
 }
 
 QTEST_MAIN(TestMainWindow)
