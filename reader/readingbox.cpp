@@ -121,3 +121,19 @@ void ReadingBox::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
+
+void ReadingBox::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::FontChange) {
+        QPlainTextEdit::changeEvent(event);
+        return;
+    }
+    // Qt would lay the text out at once in the font as named. The style may name a face that is not
+    // installed, as the default does: the text is drawn in the face that start-up chose to stand in
+    // for it, so that the font database never searches for the missing one.
+    QAbstractScrollArea::changeEvent(event);
+    QFont drawn = font();
+    if (const QStringList standIns = QFont::substitutes(drawn.family()); !standIns.isEmpty())
+        drawn.setFamily(standIns.first());
+    document()->setDefaultFont(drawn);
+}

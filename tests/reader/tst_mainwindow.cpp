@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "identity.h"
 #include "program.h"
+#include "readingbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,7 @@ private slots:
     void identityIsTheProgramsOwn();
     void installedIconComesFromTheIconTheme();
     void faceDrawnCanShowArabic();
+    void everyControlNamesAnInstalledFace();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
@@ -155,6 +157,34 @@ void TestMainWindow::faceDrawnCanShowArabic()
         if (c.script() == QChar::Script_Arabic)
             QVERIFY2(metrics.inFont(c), qPrintable(drawn.family() + u' ' + QString::number(c.unicode(), 16)));
     }
+}
+
+void TestMainWindow::everyControlNamesAnInstalledFace()
+{
+    // A face that is missing costs the font database a search of every installed face, once for
+    // each script drawn; the controls name the stand-in, and the box draws it for its style (its
+    // scroll bars and viewport draw no text).
+    const QStringList installed = QFontDatabase::families();
+    const auto drawnFace = [this] { return text()->document()->defaultFont().family(); };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget != text() && !text()->isAncestorOf(widget))
+            QVERIFY2(installed.contains(widget->font().family()),
+                     qPrintable(widget->objectName() + u' ' + widget->font().family()));
+    }
+    // Qt keeps substitutions in lower case; faces match regardless of case.
+    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
+    QCOMPARE(drawnFace().toLower(), text()->fontInfo().family().toLower());
+
+    // A face the reader names is drawn as named, installed or not; the classic one gets its stand-in again.
+    auto *box = qobject_cast<ReadingBox *>(text());
+    for (const QString &family : {QStringLiteral("DejaVu Serif"), QStringLiteral("No Such Face")}) {
+        box->setFamily(family);
+        QCOMPARE(drawnFace(), family);
+    }
+    box->resetStyle();
+    QCOMPARE(text()->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
+    QCOMPARE(text()->document()->defaultFont().pointSizeF(), 8.0);
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces_data()
