@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "readingbox.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -108,4 +110,30 @@ void ReadingBox::insertFromMimeData(const QMimeData *source)
     QMimeData plain;
     plain.setText(source->text());
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void ReadingBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The box keeps the window's left-to-right geometry, but its menu reads right to left, as the
+    // menu bar's do; laid out left to right, Arabic captions pushed the shortcuts past its edge.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ReadingBox::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::FontChange) {
+        QPlainTextEdit::changeEvent(event);
+        return;
+    }
+    // Qt would lay the text out at once in the font as named. The style may name a face that is not
+    // installed, as the default does: the text is drawn in the face that start-up chose to stand in
+    // for it, so that the font database never searches for the missing one.
+    QAbstractScrollArea::changeEvent(event);
+    QFont drawn = font();
+    if (const QStringList standIns = QFont::substitutes(drawn.family()); !standIns.isEmpty())
+        drawn.setFamily(standIns.first());
+    document()->setDefaultFont(drawn);
 }

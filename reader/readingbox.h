@@ -36,6 +36,8 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     template<typename Change>

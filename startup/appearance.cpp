@@ -7,20 +7,16 @@
 
 namespace {
 
-// The windows name the classic face of their day; where it is missing, draw one that reads
-// Arabic well at small sizes instead. The family name itself stays as the windows set it.
-void mapLegacyFonts(const QString &family)
+// The windows name the classic face of their day; where it is missing, one that reads Arabic well
+// at small sizes stands in for it: the first of these that is installed, looked up once.
+QString installedStandIn(const QStringList &installed)
 {
-    // Only faces that are installed: a missing one would still be tried for every glyph the first
-    // one lacks, and each miss costs a full search of the system's fonts.
-    const QStringList installed = QFontDatabase::families();
-    QStringList standIns;
     for (const QString &face : {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
                                 QStringLiteral("DejaVu Sans")}) {
         if (installed.contains(face))
-            standIns << face;
+            return face;
     }
-    QFont::insertSubstitutions(family, standIns);
+    return {};
 }
 
 } // namespace
@@ -29,7 +25,14 @@ void applyAppearance()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8);
-    mapLegacyFonts(font.family());
+    const QStringList installed = QFontDatabase::families();
+    if (const QString standIn = installedStandIn(installed); !standIn.isEmpty() && !installed.contains(font.family())) {
+        // Whatever names the classic face draws the stand-in, and the controls name the stand-in
+        // itself: asked for a missing face, the font database first has the system rank every
+        // installed face as its fallback, once for each script drawn.
+        QFont::insertSubstitution(font.family(), standIn);
+        font.setFamily(standIn);
+    }
     QApplication::setFont(font);
     // Pop-ups and menus read right to left; the windows keep their designed geometry themselves.
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -4,10 +4,12 @@
 #include "aboutwindow.h"
 #include "appearance.h"
 #include "identity.h"
+#include "language.h"
 
 Program::Shared::Shared()
 {
     applyIdentity();
+    applyLanguage();
     applyAppearance();
 }
 

@@ -44,7 +44,7 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u >"$TMP/depends"
-for pkg in libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-ui-core; do
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-ui-core qt6-translations-l10n; do
     grep -qxF "$pkg" "$TMP/depends" || fail "Depends lacks $pkg"
 done
 # The Wayland platform plugin is wanted, not required: without it the program runs through Xwayland.

@@ -4,15 +4,19 @@
 #include "mainwindow.h"
 #include "identity.h"
 #include "program.h"
+#include "readingbox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFile>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 class TestMainWindow : public QObject
 {
@@ -34,6 +40,7 @@ private slots:
     void identityIsTheProgramsOwn();
     void installedIconComesFromTheIconTheme();
     void faceDrawnCanShowArabic();
+    void everyControlNamesAnInstalledFace();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
@@ -50,6 +57,7 @@ private slots:
     void tabWalksTheWindowInOrder();
     void closeEndsTheLoopWithZero();
     void sizeIsFixed();
+    void contextMenuReadsArabic();
 
 private:
     QPlainTextEdit *text() { return window->findChild<QPlainTextEdit *>("Text1"); }
@@ -149,6 +157,34 @@ void TestMainWindow::faceDrawnCanShowArabic()
         if (c.script() == QChar::Script_Arabic)
             QVERIFY2(metrics.inFont(c), qPrintable(drawn.family() + u' ' + QString::number(c.unicode(), 16)));
     }
+}
+
+void TestMainWindow::everyControlNamesAnInstalledFace()
+{
+    // A face that is missing costs the font database a search of every installed face, once for
+    // each script drawn; the controls name the stand-in, and the box draws it for its style (its
+    // scroll bars and viewport draw no text).
+    const QStringList installed = QFontDatabase::families();
+    const auto drawnFace = [this] { return text()->document()->defaultFont().family(); };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget != text() && !text()->isAncestorOf(widget))
+            QVERIFY2(installed.contains(widget->font().family()),
+                     qPrintable(widget->objectName() + u' ' + widget->font().family()));
+    }
+    // Qt keeps substitutions in lower case; faces match regardless of case.
+    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
+    QCOMPARE(drawnFace().toLower(), text()->fontInfo().family().toLower());
+
+    // A face the reader names is drawn as named, installed or not; the classic one gets its stand-in again.
+    auto *box = qobject_cast<ReadingBox *>(text());
+    for (const QString &family : {QStringLiteral("DejaVu Serif"), QStringLiteral("No Such Face")}) {
+        box->setFamily(family);
+        QCOMPARE(drawnFace(), family);
+    }
+    box->resetStyle();
+    QCOMPARE(text()->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
+    QCOMPARE(text()->document()->defaultFont().pointSizeF(), 8.0);
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces_data()
@@ -384,6 +420,35 @@ void TestMainWindow::sizeIsFixed()
         const QRect r = window->findChild<QWidget *>(name)->geometry();
         QVERIFY(window->centralWidget()->rect().contains(r));
     }
+}
+
+void TestMainWindow::contextMenuReadsArabic()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ar.qm")))
+        QSKIP("Qt's Arabic translation is not installed (qt6-translations-l10n)");
+    // As a right click in the box delivers it.
+    const QPoint inside = text()->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, text()->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(text()->viewport(), &click);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // Laid out left to right, the Arabic captions pushed the shortcut column past the menu's edge.
+    QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    const char *const english[] = {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+    QCOMPARE(entries.size(), qsizetype(std::size(english)));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString &entry = entries.at(i);
+        QVERIFY2(std::any_of(entry.begin(), entry.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }),
+                 qPrintable(entry));
+        QCOMPARE(entry, QCoreApplication::translate("QWidgetTextControl", english[i]));
+    }
+    menu->close();
 }
 
 QTEST_MAIN(TestMainWindow)
