@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "appearance.h"
 
+#include "displaystyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -27,8 +29,8 @@ void mapLegacyFonts(const QString &family)
 
 void applyAppearance()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
+    QFont font(DisplayStyle::defaultFamily);
+    font.setPointSizeF(DisplayStyle::defaultSize);
     mapLegacyFonts(font.family());
     QApplication::setFont(font);
     // Pop-ups and menus read right to left; the windows keep their designed geometry themselves.
