@@ -17,10 +17,11 @@ FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *
     connect(w.family, &QComboBox::textActivated, this, &FontControls::applyFamily);
     connect(w.family->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applyFamily);
 
-    connect(w.bold, &QCheckBox::stateChanged, this, [this](int state) { emit boldChanged(state == Qt::Checked); });
-    connect(w.italic, &QCheckBox::stateChanged, this, [this](int state) { emit italicChanged(state == Qt::Checked); });
-    connect(w.underline, &QCheckBox::stateChanged, this,
-            [this](int state) { emit underlineChanged(state == Qt::Checked); });
+    // A flag is on only with the tick itself; a part-filled box, which only the program can set, is off.
+    const auto ticked = [](const QCheckBox *box) { return box->checkState() == Qt::Checked; };
+    connect(w.bold, &QCheckBox::toggled, this, [=, this] { emit boldChanged(ticked(w.bold)); });
+    connect(w.italic, &QCheckBox::toggled, this, [=, this] { emit italicChanged(ticked(w.italic)); });
+    connect(w.underline, &QCheckBox::toggled, this, [=, this] { emit underlineChanged(ticked(w.underline)); });
     connect(w.reset, &QPushButton::clicked, this, &FontControls::resetStyle);
 }
 
