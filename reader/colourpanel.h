@@ -4,7 +4,11 @@
 #include <QColor>
 #include <QFrame>
 
-class QScrollBar;
+#include <memory>
+
+namespace Ui {
+class ColourPanel;
+}
 
 // The frame of three sliders, their swatches and the preview: each slider change mixes the
 // three values into the preview and reports the preview's colour.
@@ -14,10 +18,11 @@ class ColourPanel : public QFrame
 
 public:
     explicit ColourPanel(QWidget *parent = nullptr);
+    ~ColourPanel() override;
 
-    // The form makes the frame before what it holds; call once the sliders and boxes exist.
-    void setUpControls();
     void applyMix();
+    // Puts the panel's controls, in their own order, into the window's tab order after previous.
+    void joinTabOrderAfter(QWidget *previous);
 
     // The colour button's captions, which say whether the panel is shown.
     static const QString hiddenCaption;
@@ -28,8 +33,6 @@ signals:
     void colourChanged(const QColor &colour);
 
 private:
-    QScrollBar *red = nullptr;
-    QScrollBar *green = nullptr;
-    QScrollBar *blue = nullptr;
-    QFrame *preview = nullptr;
+    std::unique_ptr<Ui::ColourPanel> ui;
+    QList<QWidget *> tabOrder;
 };

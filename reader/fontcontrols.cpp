@@ -11,6 +11,10 @@
 FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *parent)
     : QObject(parent), w(widgets), platform(platform)
 {
+    // An editable box hands the focus to its field, which is what a screen reader then names.
+    for (QComboBox *box : {w.size, w.family})
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+
     // Only the user's picks and edits apply; text the program puts in a field applies nothing.
     connect(w.size, &QComboBox::textActivated, this, &FontControls::applySize);
     connect(w.size->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applySize);

@@ -9,8 +9,6 @@
 #include "readingbox.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -24,10 +22,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenuBar();
-    // An editable box hands the focus to its field, which is what a screen reader then names.
-    for (QComboBox *box : {ui->Combo1, ui->Combo2})
-        box->lineEdit()->setAccessibleName(box->accessibleName());
-
     ReadingBox *text = ui->Text1;
     fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2},
                                     platform, this);
@@ -39,7 +33,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     connect(fontControls, &FontControls::resetRequested, text, &ReadingBox::resetStyle);
     fontControls->load();
 
-    ui->Frame1->setUpControls();
+    ui->Frame1->joinTabOrderAfter(ui->Combo1);
     connect(ui->Frame1, &ColourPanel::colourChanged, text, &ReadingBox::setColour);
     connect(ui->label1, &QPushButton::clicked, this, &MainWindow::toggleColourPanel);
 
