@@ -11,7 +11,8 @@ class ColourPanel;
 }
 
 // The frame of three sliders, their swatches and the preview: each slider change mixes the
-// three values into the preview and reports the preview's colour.
+// three values into the preview and reports the preview's colour. It paints its whole rectangle,
+// so nothing it lies over shows through.
 class ColourPanel : public QFrame
 {
     Q_OBJECT

@@ -88,3 +88,10 @@ void FontControls::resetStyle()
     for (QCheckBox *box : {w.bold, w.italic, w.underline})
         box->setChecked(false);
 }
+
+void FontControls::setCovered(bool covered)
+{
+    // What lies under the colour panel can be neither seen nor reached, by Tab or otherwise.
+    for (QWidget *control : std::initializer_list<QWidget *>{w.size, w.family, w.bold, w.italic, w.underline})
+        control->setHidden(covered);
+}

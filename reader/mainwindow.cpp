@@ -72,6 +72,7 @@ void MainWindow::toggleColourPanel()
     // The caption, not a remembered state, says whether the panel is shown.
     const bool show = ui->label1->text() == ColourPanel::hiddenCaption;
     ui->Frame1->setVisible(show);
+    fontControls->setCovered(show);
     ui->label1->setText(show ? ColourPanel::shownCaption : ColourPanel::hiddenCaption);
 }
 

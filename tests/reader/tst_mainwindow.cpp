@@ -337,9 +337,9 @@ void TestMainWindow::tabWalksTheWindowInOrder()
 {
     const QStringList hiddenPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1",
                                      "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
-    const QStringList shownPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1", "Picture4",
-                                    "Picture3", "Picture2", "Picture1", "HScroll3", "HScroll2", "HScroll1",
-                                    "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
+    // The font controls under the open panel are passed over.
+    const QStringList shownPanel = {"Text1", "Picture4", "Picture3", "Picture2", "Picture1", "HScroll3", "HScroll2",
+                                    "HScroll1", "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
     const auto walk = [this](const QStringList &expected) {
         text()->setFocus();
         QCOMPARE(text()->toPlainText(), QString());
@@ -356,6 +356,10 @@ void TestMainWindow::tabWalksTheWindowInOrder()
     walk(hiddenPanel);
     window->findChild<QPushButton *>("label1")->click();
     walk(shownPanel);
+    // Closed again, the panel gives the font controls their places back.
+    window->findChild<QPushButton *>("label1")->click();
+    walk(hiddenPanel);
+    window->findChild<QPushButton *>("label1")->click();
     // Shift+Tab walks back.
     text()->setFocus();
     QTest::keyClick(text(), Qt::Key_Backtab);
