@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +49,8 @@ private slots:
     void pastedMegabyteIsCopiedWhole();
     void pasteWithNothingOnOfferChangesNothing();
     void tabWalksTheWindowInOrder();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void closeEndsTheLoopWithZero();
     void sizeIsFixed();
 
@@ -364,6 +367,37 @@ void TestMainWindow::tabWalksTheWindowInOrder()
     text()->setFocus();
     QTest::keyClick(text(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char *button : {"Command1", "Command2", "Command3", "Command4", "label1"}) {
+        QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("%s Space", button) << button << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    auto *pressed = window->findChild<QPushButton *>(button);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    // About opens modally and is closed from inside its own loop.
+    QTimer::singleShot(0, this, [] {
+        if (QWidget *about = QApplication::activeModalWidget())
+            about->close();
+    });
+    QTest::keyClick(pressed, Qt::Key(key), modifiers);
+    QCOMPARE(clicks.size(), 1);
+    // Nothing else took the key: no other button, and no line break in the text box.
+    QVERIFY(text()->toPlainText().isEmpty());
 }
 
 void TestMainWindow::closeEndsTheLoopWithZero()
