@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "catalogue.h"
+#include "categorymenu.h"
 #include "colourpanel.h"
 #include "fontcontrols.h"
 #include "platform.h"
@@ -55,9 +56,9 @@ void MainWindow::buildMenuBar()
     QMenuBar *bar = menuBar();
     bar->setLayoutDirection(Qt::LeftToRight);
     for (const catalogue::Category &category : catalogue::Categories()) {
-        QMenu *menu = bar->addMenu(category.caption);
+        auto *menu = new CategoryMenu(category.caption, bar);
+        bar->addMenu(menu);
         menu->setObjectName(category.key);
-        menu->setLayoutDirection(Qt::RightToLeft);
         for (const catalogue::Topic &topic : catalogue::TopicsOf(category.key)) {
             QAction *action = menu->addAction(topic.caption);
             action->setObjectName(topic.key);

@@ -38,6 +38,7 @@ private slots:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
+    void menusOpenUnderTheirTitles();
     void choosingATopicReplacesTheWholeText();
     void choosingKeepsTheStyle();
     void topicWithoutTextKeepsTheBoxAndWarns();
@@ -212,6 +213,34 @@ void TestMainWindow::menuBarFollowsTheCatalogue()
             QVERIFY(items[j]->shortcut().isEmpty() && !items[j]->menu() && !items[j]->isSeparator());
         }
     }
+}
+
+void TestMainWindow::menusOpenUnderTheirTitles()
+{
+    QMenuBar *bar = window->menuBar();
+    const QRect screen = window->screen()->availableGeometry();
+    int flush = 0;
+    for (QAction *title : bar->actions()) {
+        const QString key = title->menu()->objectName();
+        const QRect place = bar->actionGeometry(title);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+        QMenu *menu = title->menu();
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(key));
+        const QRect opened = menu->geometry();
+        const QRect under(bar->mapToGlobal(place.topLeft()), place.size());
+        QVERIFY2(screen.contains(opened), qPrintable(key));
+        QVERIFY2(opened.top() > under.bottom(), qPrintable(key));
+        // Right edges flush, unless that would push the menu off the screen's left edge.
+        if (opened.right() == under.right())
+            ++flush;
+        else
+            QVERIFY2(opened.left() == screen.left() && opened.width() > under.right() - screen.left(), qPrintable(key));
+        QVERIFY2(opened.left() <= under.left() || opened.right() == under.right(), qPrintable(key));
+        menu->close();
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    // Only a menu wider than all the bar left of its title's right end may be held by the screen's edge.
+    QVERIFY2(flush >= bar->actions().size() - 2, qPrintable(QString::number(flush)));
 }
 
 void TestMainWindow::choosingATopicReplacesTheWholeText()
