@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Choosing a topic, text set, laid out and painted, against a bare text box given the same text.
 #include "catalogue.h"
+#include "displaystyle.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "readingbox.h"
@@ -59,8 +60,8 @@ int main(int argc, char *argv[])
     MainWindow &window = program.window();
     window.show();
     QPlainTextEdit bare;
-    QFont start(ReadingBox::defaultFamily);
-    start.setPointSizeF(ReadingBox::defaultSize);
+    QFont start(DisplayStyle::defaultFamily);
+    start.setPointSizeF(DisplayStyle::defaultSize);
     bare.setFont(start);
     bare.setFixedSize(729, 243);
     bare.move(0, 420);

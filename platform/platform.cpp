@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
+#include <QSet>
 #include <QUrl>
 
 DesktopPlatform::DesktopPlatform(const QString &opener, const QStringList &ownVariables)
@@ -27,7 +28,25 @@ bool DesktopPlatform::putOnClipboard(const QString &text)
 
 QStringList DesktopPlatform::fontFamilies()
 {
-    return QFontDatabase::families();
+    return familyNames(QFontDatabase::families());
+}
+
+QStringList DesktopPlatform::familyNames(const QStringList &databaseNames)
+{
+    // The database tags a family that two foundries make with the foundry; the plain name selects
+    // either, as the desktop's own font chooser does.
+    QStringList names;
+    QSet<QString> seen;
+    for (QString name : databaseNames) {
+        const qsizetype tag = name.lastIndexOf(QStringLiteral(" ["));
+        if (tag > 0 && name.endsWith(u']'))
+            name.truncate(tag);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    }
+    return names;
 }
 
 bool DesktopPlatform::isLaunchable(const QString &target)

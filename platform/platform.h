@@ -13,7 +13,7 @@ public:
 
     // Clears the clipboard, then puts the text on it as plain text only. False if refused.
     virtual bool putOnClipboard(const QString &text) = 0;
-    // The installed screen font families, in the system's order.
+    // The installed screen font families, in the system's order, each once and by its name alone.
     virtual QStringList fontFamilies() = 0;
     // Opens a web or mail address with the desktop's default handler, without waiting for it.
     // False if the address was refused or nothing could be started.
@@ -33,6 +33,8 @@ public:
     QStringList fontFamilies() override;
     bool openAddress(const QString &target) override;
 
+    // Font database names as readers know them: "C059 [urw]" and "C059 [UKWN]" are "C059", once.
+    static QStringList familyNames(const QStringList &databaseNames);
     // Only these schemes are ever handed to the desktop.
     static bool isLaunchable(const QString &target);
 

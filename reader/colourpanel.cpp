@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "colourpanel.h"
+#include "ui_colourpanel.h"
+
+#include "displaystyle.h"
 
 #include <QScrollBar>
 
@@ -19,23 +22,30 @@ void paintBox(QFrame *box, const QColor &colour)
 
 } // namespace
 
-ColourPanel::ColourPanel(QWidget *parent) : QFrame(parent) {}
-
-void ColourPanel::setUpControls()
+ColourPanel::ColourPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::ColourPanel>())
 {
-    // The controls bear the names of the window definition, which never change.
-    red = findChild<QScrollBar *>(QStringLiteral("HScroll1"));
-    green = findChild<QScrollBar *>(QStringLiteral("HScroll2"));
-    blue = findChild<QScrollBar *>(QStringLiteral("HScroll3"));
-    preview = findChild<QFrame *>(QStringLiteral("Picture4"));
-    paintBox(findChild<QFrame *>(QStringLiteral("Picture1")), QColor(255, 0, 0));
-    paintBox(findChild<QFrame *>(QStringLiteral("Picture2")), QColor(0, 192, 0));
-    paintBox(findChild<QFrame *>(QStringLiteral("Picture3")), QColor(0, 0, 255));
-    paintBox(preview, QColor(0, 0, 255));
+    ui->setupUi(this);
+    // Made last in the window's chain, the form's controls follow the panel in the form's own order.
+    for (QWidget *next = nextInFocusChain(); isAncestorOf(next); next = next->nextInFocusChain())
+        tabOrder << next;
+    paintBox(ui->Picture1, QColor(255, 0, 0));
+    paintBox(ui->Picture2, QColor(0, 192, 0));
+    paintBox(ui->Picture3, QColor(0, 0, 255));
+    paintBox(ui->Picture4, DisplayStyle::defaultColour);
 
     // Tracking is off, so a drag reports once, on release.
-    for (QScrollBar *bar : {red, green, blue})
+    for (QScrollBar *bar : {ui->HScroll1, ui->HScroll2, ui->HScroll3})
         connect(bar, &QScrollBar::valueChanged, this, &ColourPanel::applyMix);
+}
+
+ColourPanel::~ColourPanel() = default;
+
+void ColourPanel::joinTabOrderAfter(QWidget *previous)
+{
+    for (QWidget *next : std::as_const(tabOrder)) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 QColor ColourPanel::boxColour(const QFrame *box)
@@ -47,6 +57,6 @@ void ColourPanel::applyMix()
 {
     // The bars reach 300; anything past full strength counts as full strength.
     const auto level = [](const QScrollBar *bar) { return std::clamp(bar->value(), 0, 255); };
-    paintBox(preview, QColor(level(red), level(green), level(blue)));
-    emit colourChanged(boxColour(preview));
+    paintBox(ui->Picture4, QColor(level(ui->HScroll1), level(ui->HScroll2), level(ui->HScroll3)));
+    emit colourChanged(boxColour(ui->Picture4));
 }

@@ -4,20 +4,26 @@
 #include <QColor>
 #include <QFrame>
 
-class QScrollBar;
+#include <memory>
+
+namespace Ui {
+class ColourPanel;
+}
 
 // The frame of three sliders, their swatches and the preview: each slider change mixes the
-// three values into the preview and reports the preview's colour.
+// three values into the preview and reports the preview's colour. It paints its whole rectangle,
+// so nothing it lies over shows through.
 class ColourPanel : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit ColourPanel(QWidget *parent = nullptr);
+    ~ColourPanel() override;
 
-    // The form makes the frame before what it holds; call once the sliders and boxes exist.
-    void setUpControls();
     void applyMix();
+    // Puts the panel's controls, in their own order, into the window's tab order after previous.
+    void joinTabOrderAfter(QWidget *previous);
 
     // The colour button's captions, which say whether the panel is shown.
     static const QString hiddenCaption;
@@ -28,8 +34,6 @@ signals:
     void colourChanged(const QColor &colour);
 
 private:
-    QScrollBar *red = nullptr;
-    QScrollBar *green = nullptr;
-    QScrollBar *blue = nullptr;
-    QFrame *preview = nullptr;
+    std::unique_ptr<Ui::ColourPanel> ui;
+    QList<QWidget *> tabOrder;
 };

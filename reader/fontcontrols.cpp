@@ -11,16 +11,21 @@
 FontControls::FontControls(const Widgets &widgets, Platform &platform, QObject *parent)
     : QObject(parent), w(widgets), platform(platform)
 {
+    // An editable box hands the focus to its field, which is what a screen reader then names.
+    for (QComboBox *box : {w.size, w.family})
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+
     // Only the user's picks and edits apply; text the program puts in a field applies nothing.
     connect(w.size, &QComboBox::textActivated, this, &FontControls::applySize);
     connect(w.size->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applySize);
     connect(w.family, &QComboBox::textActivated, this, &FontControls::applyFamily);
     connect(w.family->lineEdit(), &QLineEdit::textEdited, this, &FontControls::applyFamily);
 
-    connect(w.bold, &QCheckBox::stateChanged, this, [this](int state) { emit boldChanged(state == Qt::Checked); });
-    connect(w.italic, &QCheckBox::stateChanged, this, [this](int state) { emit italicChanged(state == Qt::Checked); });
-    connect(w.underline, &QCheckBox::stateChanged, this,
-            [this](int state) { emit underlineChanged(state == Qt::Checked); });
+    // A flag is on only with the tick itself; a part-filled box, which only the program can set, is off.
+    const auto ticked = [](const QCheckBox *box) { return box->checkState() == Qt::Checked; };
+    connect(w.bold, &QCheckBox::toggled, this, [=, this] { emit boldChanged(ticked(w.bold)); });
+    connect(w.italic, &QCheckBox::toggled, this, [=, this] { emit italicChanged(ticked(w.italic)); });
+    connect(w.underline, &QCheckBox::toggled, this, [=, this] { emit underlineChanged(ticked(w.underline)); });
     connect(w.reset, &QPushButton::clicked, this, &FontControls::resetStyle);
 }
 
@@ -82,4 +87,11 @@ void FontControls::resetStyle()
     emit resetRequested();
     for (QCheckBox *box : {w.bold, w.italic, w.underline})
         box->setChecked(false);
+}
+
+void FontControls::setCovered(bool covered)
+{
+    // What lies under the colour panel can be neither seen nor reached, by Tab or otherwise.
+    for (QWidget *control : std::initializer_list<QWidget *>{w.size, w.family, w.bold, w.italic, w.underline})
+        control->setHidden(covered);
 }

@@ -33,6 +33,8 @@ public:
     void applySize(const QString &text);
     void applyFamily(const QString &text);
     void resetStyle();
+    // The colour panel lies over the boxes and ticks while it is shown; Default stays in view.
+    void setCovered(bool covered);
 
     // A size as typed: ASCII or Arabic-Indic digits, with "." or the Arabic decimal separator.
     static std::optional<float> readSize(const QString &text);

@@ -3,14 +3,13 @@
 #include "ui_mainwindow.h"
 
 #include "catalogue.h"
+#include "categorymenu.h"
 #include "colourpanel.h"
 #include "fontcontrols.h"
 #include "platform.h"
 #include "readingbox.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -24,10 +23,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenuBar();
-    // An editable box hands the focus to its field, which is what a screen reader then names.
-    for (QComboBox *box : {ui->Combo1, ui->Combo2})
-        box->lineEdit()->setAccessibleName(box->accessibleName());
-
     ReadingBox *text = ui->Text1;
     fontControls = new FontControls({ui->Combo1, ui->Combo2, ui->Check1, ui->Check2, ui->Check3, ui->Command2},
                                     platform, this);
@@ -39,7 +34,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     connect(fontControls, &FontControls::resetRequested, text, &ReadingBox::resetStyle);
     fontControls->load();
 
-    ui->Frame1->setUpControls();
+    ui->Frame1->joinTabOrderAfter(ui->Combo1);
     connect(ui->Frame1, &ColourPanel::colourChanged, text, &ReadingBox::setColour);
     connect(ui->label1, &QPushButton::clicked, this, &MainWindow::toggleColourPanel);
 
@@ -61,9 +56,9 @@ void MainWindow::buildMenuBar()
     QMenuBar *bar = menuBar();
     bar->setLayoutDirection(Qt::LeftToRight);
     for (const catalogue::Category &category : catalogue::Categories()) {
-        QMenu *menu = bar->addMenu(category.caption);
+        auto *menu = new CategoryMenu(category.caption, bar);
+        bar->addMenu(menu);
         menu->setObjectName(category.key);
-        menu->setLayoutDirection(Qt::RightToLeft);
         for (const catalogue::Topic &topic : catalogue::TopicsOf(category.key)) {
             QAction *action = menu->addAction(topic.caption);
             action->setObjectName(topic.key);
@@ -78,6 +73,7 @@ void MainWindow::toggleColourPanel()
     // The caption, not a remembered state, says whether the panel is shown.
     const bool show = ui->label1->text() == ColourPanel::hiddenCaption;
     ui->Frame1->setVisible(show);
+    fontControls->setCovered(show);
     ui->label1->setText(show ? ColourPanel::shownCaption : ColourPanel::hiddenCaption);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "readingbox.h"
 
+#include "displaystyle.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -12,10 +14,10 @@
 
 ReadingBox::ReadingBox(QWidget *parent) : QPlainTextEdit(parent)
 {
-    QFont font(defaultFamily);
-    font.setPointSizeF(defaultSize);
+    QFont font(DisplayStyle::defaultFamily);
+    font.setPointSizeF(DisplayStyle::defaultSize);
     setFont(font);
-    setColour(defaultColour);
+    setColour(DisplayStyle::defaultColour);
     // Every paragraph is Arabic: lay it out right to left and flush right, whatever it starts with.
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
@@ -85,10 +87,10 @@ void ReadingBox::resetStyle()
 {
     setItalic(false);
     setBold(false);
-    setColour(defaultColour);
+    setColour(DisplayStyle::defaultColour);
     setUnderline(false);
-    setFamily(defaultFamily);
-    setSize(defaultSize);
+    setFamily(DisplayStyle::defaultFamily);
+    setSize(DisplayStyle::defaultSize);
 }
 
 void ReadingBox::keepLongLayouts(int from, int added)

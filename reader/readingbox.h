@@ -14,9 +14,6 @@ class ReadingBox : public QPlainTextEdit
 public:
     explicit ReadingBox(QWidget *parent = nullptr);
 
-    static inline const QString defaultFamily = QStringLiteral("MS Sans Serif");
-    static constexpr float defaultSize = 8;
-    static constexpr QColor defaultColour{0, 0, 255};
     static constexpr float smallestSize = 1;
     static constexpr float largestSize = 200;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "appearance.h"
 
+#include "displaystyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -23,8 +25,8 @@ QString installedStandIn(const QStringList &installed)
 
 void applyAppearance()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
+    QFont font(DisplayStyle::defaultFamily);
+    font.setPointSizeF(DisplayStyle::defaultSize);
     const QStringList installed = QFontDatabase::families();
     if (const QString standIn = installedStandIn(installed); !standIn.isEmpty() && !installed.contains(font.family())) {
         // Whatever names the classic face draws the stand-in, and the controls name the stand-in

@@ -5,6 +5,7 @@
 #include "fakeplatform.h"
 #include "fontcontrols.h"
 #include "program.h"
+#include "displaystyle.h"
 #include "readingbox.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ Fixture *fixture = nullptr;
 
 QFont defaultFont()
 {
-    QFont font(ReadingBox::defaultFamily);
-    font.setPointSizeF(ReadingBox::defaultSize);
+    QFont font(DisplayStyle::defaultFamily);
+    font.setPointSizeF(DisplayStyle::defaultSize);
     return font;
 }
 

@@ -210,10 +210,11 @@ void TestAccessibility::focusIsAnnouncedInTabOrder_data()
         << false
         << QStringList{"مسطر", "مائل", "عريض", "نوع الخط", "حجم الخط", "<اللون", "الإفتراضي", "إغلاق", "حول", "نسخ",
                        "نص التفسير"};
-    // The colour button's caption turns round while the panel is open, and its name with it.
+    // The colour button's caption turns round while the panel is open, and its name with it; the
+    // font controls under the panel are never announced.
     QTest::newRow("colour panel shown")
         << true
-        << QStringList{"مسطر", "مائل", "عريض", "نوع الخط", "حجم الخط", "معاينة اللون", "الأزرق", "الأخضر",
+        << QStringList{"معاينة اللون", "الأزرق", "الأخضر",
                        "الأحمر", "الأزرق", "الأخضر", "الأحمر", ">اللون", "الإفتراضي", "إغلاق", "حول", "نسخ",
                        "نص التفسير"};
 }

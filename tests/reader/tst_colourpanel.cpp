@@ -3,7 +3,10 @@
 #include "mainwindow.h"
 #include "program.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,11 +30,13 @@ private slots:
     void hidingKeepsTheColour();
     void defaultLeavesThePanel();
     void swatchesNeverChange();
+    void panelHidesWhatItCovers();
 
 private:
     template<typename T>
     T *find(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     QColor textColour() { return find<QPlainTextEdit>("Text1")->palette().color(QPalette::Text); }
+    QFont textFont() { return find<QPlainTextEdit>("Text1")->font(); }
     QColor previewColour() { return find<QFrame>("Picture4")->palette().color(QPalette::Window); }
     QPushButton *toggle() { return find<QPushButton>("label1"); }
     QScrollBar *bar(int i) { return find<QScrollBar>(QByteArray("HScroll" + QByteArray::number(i)).constData()); }
@@ -199,6 +204,40 @@ void TestColourPanel::swatchesNeverChange()
         QCOMPARE(swatch->palette().color(QPalette::Window), colours[i - 1]);
     }
     QCOMPARE(textColour(), QColor(0, 0, 0));
+}
+
+void TestColourPanel::panelHidesWhatItCovers()
+{
+    const QStringList covered = {"Check1", "Check2", "Check3", "Combo1", "Combo2"};
+    // Ticks and typed text, which would show through a see-through panel.
+    for (const char *tick : {"Check1", "Check2", "Check3"})
+        find<QCheckBox>(tick)->setChecked(true);
+    find<QComboBox>("Combo2")->setEditText(QStringLiteral("MMMMMMMMMMMM"));
+    auto *frame = find<QFrame>("Frame1");
+    const auto panelPixels = [&] { return window->centralWidget()->grab(frame->geometry()).toImage(); };
+
+    openPanel();
+    for (const QString &name : covered)
+        QVERIFY2(!find<QWidget>(name.toLatin1().constData())->isVisible(), qPrintable(name));
+    const QImage alone = panelPixels();
+    // The panel paints all of its rectangle itself: the controls under it, shown, change no pixel.
+    for (const QString &name : covered)
+        find<QWidget>(name.toLatin1().constData())->setVisible(true);
+    QCOMPARE(panelPixels(), alone);
+    for (const QString &name : covered)
+        find<QWidget>(name.toLatin1().constData())->setVisible(false);
+
+    // No click reaches a control under the panel either.
+    QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, find<QWidget>("Check2")->geometry().center());
+    QVERIFY(find<QCheckBox>("Check2")->isChecked());
+
+    QTest::mouseClick(toggle(), Qt::LeftButton);
+    for (const QString &name : covered)
+        QVERIFY2(find<QWidget>(name.toLatin1().constData())->isVisible(), qPrintable(name));
+    for (const char *tick : {"Check1", "Check2", "Check3"})
+        QVERIFY(find<QCheckBox>(tick)->isChecked());
+    QCOMPARE(find<QComboBox>("Combo2")->currentText(), QStringLiteral("MMMMMMMMMMMM"));
+    QVERIFY(textFont().bold() && textFont().italic() && textFont().underline());
 }
 
 QTEST_MAIN(TestColourPanel)

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,7 @@ private slots:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void menuBarFollowsTheCatalogue();
+    void menusOpenUnderTheirTitles();
     void choosingATopicReplacesTheWholeText();
     void choosingKeepsTheStyle();
     void topicWithoutTextKeepsTheBoxAndWarns();
@@ -55,6 +57,8 @@ private slots:
     void pastedMegabyteIsCopiedWhole();
     void pasteWithNothingOnOfferChangesNothing();
     void tabWalksTheWindowInOrder();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void closeEndsTheLoopWithZero();
     void sizeIsFixed();
     void contextMenuReadsArabic();
@@ -247,6 +251,34 @@ void TestMainWindow::menuBarFollowsTheCatalogue()
     }
 }
 
+void TestMainWindow::menusOpenUnderTheirTitles()
+{
+    QMenuBar *bar = window->menuBar();
+    const QRect screen = window->screen()->availableGeometry();
+    int flush = 0;
+    for (QAction *title : bar->actions()) {
+        const QString key = title->menu()->objectName();
+        const QRect place = bar->actionGeometry(title);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+        QMenu *menu = title->menu();
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(key));
+        const QRect opened = menu->geometry();
+        const QRect under(bar->mapToGlobal(place.topLeft()), place.size());
+        QVERIFY2(screen.contains(opened), qPrintable(key));
+        QVERIFY2(opened.top() > under.bottom(), qPrintable(key));
+        // Right edges flush, unless that would push the menu off the screen's left edge.
+        if (opened.right() == under.right())
+            ++flush;
+        else
+            QVERIFY2(opened.left() == screen.left() && opened.width() > under.right() - screen.left(), qPrintable(key));
+        QVERIFY2(opened.left() <= under.left() || opened.right() == under.right(), qPrintable(key));
+        menu->close();
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    // Only a menu wider than all the bar left of its title's right end may be held by the screen's edge.
+    QVERIFY2(flush >= bar->actions().size() - 2, qPrintable(QString::number(flush)));
+}
+
 void TestMainWindow::choosingATopicReplacesTheWholeText()
 {
     choose("q5");
@@ -373,9 +405,9 @@ void TestMainWindow::tabWalksTheWindowInOrder()
 {
     const QStringList hiddenPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1",
                                      "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
-    const QStringList shownPanel = {"Text1", "Check3", "Check2", "Check1", "Combo2", "Combo1", "Picture4",
-                                    "Picture3", "Picture2", "Picture1", "HScroll3", "HScroll2", "HScroll1",
-                                    "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
+    // The font controls under the open panel are passed over.
+    const QStringList shownPanel = {"Text1", "Picture4", "Picture3", "Picture2", "Picture1", "HScroll3", "HScroll2",
+                                    "HScroll1", "label1", "Command2", "Command4", "Command3", "Command1", "Text1"};
     const auto walk = [this](const QStringList &expected) {
         text()->setFocus();
         QCOMPARE(text()->toPlainText(), QString());
@@ -392,10 +424,45 @@ void TestMainWindow::tabWalksTheWindowInOrder()
     walk(hiddenPanel);
     window->findChild<QPushButton *>("label1")->click();
     walk(shownPanel);
+    // Closed again, the panel gives the font controls their places back.
+    window->findChild<QPushButton *>("label1")->click();
+    walk(hiddenPanel);
+    window->findChild<QPushButton *>("label1")->click();
     // Shift+Tab walks back.
     text()->setFocus();
     QTest::keyClick(text(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char *button : {"Command1", "Command2", "Command3", "Command4", "label1"}) {
+        QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("%s Space", button) << button << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    auto *pressed = window->findChild<QPushButton *>(button);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    // About opens modally and is closed from inside its own loop.
+    QTimer::singleShot(0, this, [] {
+        if (QWidget *about = QApplication::activeModalWidget())
+            about->close();
+    });
+    QTest::keyClick(pressed, Qt::Key(key), modifiers);
+    QCOMPARE(clicks.size(), 1);
+    // Nothing else took the key: no other button, and no line break in the text box.
+    QVERIFY(text()->toPlainText().isEmpty());
 }
 
 void TestMainWindow::closeEndsTheLoopWithZero()
