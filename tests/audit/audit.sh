@@ -45,8 +45,8 @@ e2e_start_app strace -ff -qq --seccomp-bpf -s 4096 -o "$TRACE/pid" \
     -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,socket,socketpair,connect,bind,listen,execve,execveat \
     "$APP"
 
-e2e_choose 0 3
-e2e_choose 2 20 # q5
+e2e_choose all
+e2e_choose q5
 e2e_click_control Command1 # Copy
 "$TOPICTEXT" q5 >"$E2E_TMP/want" || e2e_fail "q5: no text"
 e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "nothing on the clipboard"
