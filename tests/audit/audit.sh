@@ -25,9 +25,8 @@ mkdir -p "$E2E_TMP/bin"
 printf '#!/bin/sh\nexit 0\n' >"$E2E_TMP/bin/xdg-open"
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
-# In the sanitizer build: LeakSanitizer stops the program's threads with ptrace, which strace
-# already holds; and reports go to the program's error stream, not to files the runtime would
-# make folders for. Any report still ends the program with a failing code.
+# Sanitizer build: LeakSanitizer's ptrace would clash with strace's, and report files would be
+# writes of their own; any report still ends the program with a failing code.
 if [[ -n ${ASAN_OPTIONS-} ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:log_path=stderr"
     export LSAN_OPTIONS="${LSAN_OPTIONS-}:log_path=stderr"

@@ -147,9 +147,8 @@ CMD=()
 NOW=0 # events in the batch being built
 pick() { R=$((RANDOM % $1)); }
 
-# Whether a point of the main window lies under the About window's title bar, where a press
-# would move the window away from where the stream reaches for it, a right click would open the
-# window manager's menu for it, and the wheel would roll it up.
+# Whether a point lies under the About window's title bar, which a press would move, a right
+# click open the window manager's menu on, and the wheel roll up.
 on_about_bar() {
     ((X0 + $1 >= ABOUT_BAR[0] && X0 + $1 < ABOUT_BAR[2] && Y0 + $2 >= ABOUT_BAR[1] && Y0 + $2 < ABOUT_BAR[3]))
 }
