@@ -55,7 +55,7 @@ std::optional<TopicPlace> FindTopic(QStringView topicKey)
     const detail::TopicRow *row = findRow(topicKey);
     if (!row)
         return std::nullopt;
-    const auto position = std::count_if(topicRows.begin(), row + 1,
+    const auto position = std::count_if(topicRows.data(), row + 1,
                                         [row](const detail::TopicRow &t) { return t.category == row->category; });
     return TopicPlace{toQString(row->caption), toQString(row->category), int(position)};
 }

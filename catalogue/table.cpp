@@ -5,7 +5,9 @@
 
 namespace catalogue::detail {
 
-const std::array<CategoryRow, 9> categoryRows = {{
+namespace {
+
+constexpr CategoryRow categories[] = {
     {u"an", u"رؤية الأنبياء عليهم السلام"},
     {u"alhaj", u"الحج ومايتصل به"},
     {u"hesab", u"متفرقات"},
@@ -15,9 +17,9 @@ const std::array<CategoryRow, 9> categoryRows = {{
     {u"jesm", u"في الجسم والأعضاء"},
     {u"food", u"في الطعام والشراب"},
     {u"anm", u"في الحيوانات"},
-}};
+};
 
-const std::array<TopicRow, 130> topicRows = {{
+constexpr TopicRow topics[] = {
     // an
     {u"mohammad", u"رؤية سيدنا محمد صلى الله عليه وسلم", u"an", {u"Text2"}},
     {u"adam", u"رؤية آدم عليه السلام", u"an", {u"adam"}},
@@ -157,6 +159,11 @@ const std::array<TopicRow, 130> topicRows = {{
     {u"a6", u"في أدوات الصيد والشباك", u"anm", {u"a6"}},
     {u"a7", u"في الأفاعي والحشرات", u"anm", {u"a7-1", u"a7-2"}},
     {u"albahre", u"في رؤيا صيد البحر", u"anm", {u"albahre"}},
-}};
+};
+
+} // namespace
+
+const std::span<const CategoryRow> categoryRows = categories;
+const std::span<const TopicRow> topicRows = topics;
 
 } // namespace catalogue::detail

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace catalogue::detail {
@@ -19,7 +20,7 @@ struct TopicRow {
     std::array<std::u16string_view, 3> texts;
 };
 
-extern const std::array<CategoryRow, 9> categoryRows;
-extern const std::array<TopicRow, 130> topicRows;
+extern const std::span<const CategoryRow> categoryRows;
+extern const std::span<const TopicRow> topicRows;
 
 } // namespace catalogue::detail

@@ -23,9 +23,8 @@ public:
 class DesktopPlatform final : public Platform
 {
 public:
-    // The opener is the program that hands an address to the desktop's handler; tests and audits
-    // give one that records what it receives. The variables named in ownVariables were set for
-    // this process alone, and the handler does not inherit them.
+    // The opener hands an address to the desktop (tests give a recorder); it does not inherit
+    // ownVariables, which were set for this process alone.
     explicit DesktopPlatform(const QString &opener = QStringLiteral("xdg-open"),
                              const QStringList &ownVariables = {});
 

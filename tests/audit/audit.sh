@@ -25,9 +25,8 @@ mkdir -p "$E2E_TMP/bin"
 printf '#!/bin/sh\nexit 0\n' >"$E2E_TMP/bin/xdg-open"
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
-# In the sanitizer build: LeakSanitizer stops the program's threads with ptrace, which strace
-# already holds; and reports go to the program's error stream, not to files the runtime would
-# make folders for. Any report still ends the program with a failing code.
+# Sanitizer build: LeakSanitizer's ptrace would clash with strace's, and report files would be
+# writes of their own; any report still ends the program with a failing code.
 if [[ -n ${ASAN_OPTIONS-} ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:log_path=stderr"
     export LSAN_OPTIONS="${LSAN_OPTIONS-}:log_path=stderr"
@@ -45,8 +44,8 @@ e2e_start_app strace -ff -qq --seccomp-bpf -s 4096 -o "$TRACE/pid" \
     -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,socket,socketpair,connect,bind,listen,execve,execveat \
     "$APP"
 
-e2e_choose 0 3
-e2e_choose 2 20 # q5
+e2e_choose all
+e2e_choose q5
 e2e_click_control Command1 # Copy
 "$TOPICTEXT" q5 >"$E2E_TMP/want" || e2e_fail "q5: no text"
 e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "nothing on the clipboard"

@@ -3,6 +3,7 @@
 // of form: length, line breaks, first and last characters, and the Windows-1256 repertoire.
 #include "catalogue.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -10,152 +11,148 @@ using catalogue::Kind;
 
 namespace {
 
-struct Part {
-    std::u16string_view name;
-    int length;
-};
-
+// One row per topic, with the figures its text must show; the names follow from the key.
 struct Expected {
     std::u16string_view topic;
-    Kind kind;
-    std::vector<Part> parts;
-    int lineBreaks;          // long segments only: CR LF pairs in all
-    bool beginsWithSpace;    // long segments only: otherwise they begin with CR LF
+    std::vector<int> lengths;         // of each piece in order, or of the long segment
+    std::u16string_view segment = {}; // the long segment shown, if any
+    int lineBreaks = 0;               // long segments only: CR LF pairs in all
+    bool beginsWithSpace = false;     // long segments only: otherwise they begin with CR LF
 };
 
 const std::vector<Expected> &expectations()
 {
     static const std::vector<Expected> table = {
-    {u"mohammad", Kind::LongSegment, {{u"Text2", 1020}}, 1, true},
-    {u"adam", Kind::OnePiece, {{u"adam", 319}}, 0, false},
-    {u"all", Kind::OnePiece, {{u"all", 269}}, 0, false},
-    {u"yousef", Kind::OnePiece, {{u"yousef", 693}}, 0, false},
-    {u"esa", Kind::OnePiece, {{u"esa", 510}}, 0, false},
-    {u"yakop", Kind::OnePiece, {{u"yakop", 96}}, 0, false},
-    {u"eshak", Kind::OnePiece, {{u"eshak", 212}}, 0, false},
-    {u"esmaeel", Kind::OnePiece, {{u"esmaeel", 211}}, 0, false},
-    {u"yones", Kind::OnePiece, {{u"yones", 167}}, 0, false},
-    {u"shoaeb", Kind::OnePiece, {{u"shoaeb", 161}}, 0, false},
-    {u"edres", Kind::OnePiece, {{u"edres", 49}}, 0, false},
-    {u"dawood", Kind::OnePiece, {{u"dawood", 56}}, 0, false},
-    {u"mh", Kind::OnePiece, {{u"mh", 369}}, 0, false},
-    {u"noh", Kind::OnePiece, {{u"noh", 159}}, 0, false},
-    {u"ayoub", Kind::OnePiece, {{u"ayoub", 147}}, 0, false},
-    {u"sleman", Kind::OnePiece, {{u"sleman", 194}}, 0, false},
-    {u"zakareah", Kind::OnePiece, {{u"zakareah", 52}}, 0, false},
-    {u"yahya", Kind::OnePiece, {{u"yahya", 76}}, 0, false},
-    {u"alkeder", Kind::OnePiece, {{u"alkeder", 214}}, 0, false},
-    {u"haj1", Kind::OnePiece, {{u"haj1", 415}}, 0, false},
-    {u"haj2", Kind::OnePiece, {{u"haj2", 299}}, 0, false},
-    {u"haj3", Kind::OnePiece, {{u"haj3", 299}}, 0, false},
-    {u"haj4", Kind::OnePiece, {{u"haj4", 429}}, 0, false},
-    {u"haj5", Kind::OnePiece, {{u"haj5", 365}}, 0, false},
-    {u"haj6", Kind::OnePiece, {{u"haj6", 479}}, 0, false},
-    {u"barq", Kind::OnePiece, {{u"barq", 702}}, 0, false},
-    {u"raad", Kind::OnePiece, {{u"raad", 171}}, 0, false},
-    {u"shams", Kind::OnePiece, {{u"shams", 709}}, 0, false},
-    {u"kamr", Kind::OnePiece, {{u"kamr", 372}}, 0, false},
-    {u"sama", Kind::OnePiece, {{u"sama", 646}}, 0, false},
-    {u"kawakeb", Kind::OnePiece, {{u"kawakeb", 808}}, 0, false},
-    {u"sahaab", Kind::OnePiece, {{u"sahaab", 921}}, 0, false},
-    {u"kawskozah", Kind::OnePiece, {{u"kawskozah", 218}}, 0, false},
-    {u"thalg", Kind::OnePiece, {{u"thalg", 726}}, 0, false},
-    {u"reah", Kind::OnePiece, {{u"reah", 532}}, 0, false},
-    {u"soyol", Kind::OnePiece, {{u"soyol", 289}}, 0, false},
-    {u"matar", Kind::OnePiece, {{u"matar", 684}}, 0, false},
-    {u"helal", Kind::OnePiece, {{u"helal", 450}}, 0, false},
-    {u"noor", Kind::OnePiece, {{u"noor", 635}}, 0, false},
-    {u"q1", Kind::Pieces, {{u"q1-1", 463}, {u"q1-2", 556}}, 0, false},
-    {u"zakah", Kind::OnePiece, {{u"zakah", 589}}, 0, false},
-    {u"awm", Kind::OnePiece, {{u"awm", 768}}, 0, false},
-    {u"q3", Kind::Pieces, {{u"q3-1", 467}, {u"q3-2", 466}}, 0, false},
-    {u"q2", Kind::Pieces, {{u"q2-1", 336}, {u"q2-2", 340}, {u"q2-3", 41}}, 0, false},
-    {u"q5", Kind::LongSegment, {{u"Text17", 2944}}, 12, true},
-    {u"teen", Kind::OnePiece, {{u"teen", 468}}, 0, false},
-    {u"q4", Kind::OnePiece, {{u"q4", 979}}, 0, false},
-    {u"sahab", Kind::OnePiece, {{u"sahab", 704}}, 0, false},
-    {u"dawa", Kind::LongSegment, {{u"Text14", 985}}, 2, false},
-    {u"zalzala", Kind::OnePiece, {{u"zalzala", 267}}, 0, false},
-    {u"jen", Kind::LongSegment, {{u"Text7", 937}}, 2, false},
-    {u"kanessa", Kind::OnePiece, {{u"kanessa", 933}}, 0, false},
-    {u"beer", Kind::OnePiece, {{u"beer", 829}}, 0, false},
-    {u"mashee", Kind::OnePiece, {{u"mashee", 861}}, 0, false},
-    {u"karia", Kind::Pieces, {{u"karia-1", 551}, {u"karia-2", 461}}, 0, false},
-    {u"torab", Kind::OnePiece, {{u"torab", 706}}, 0, false},
-    {u"serkah", Kind::OnePiece, {{u"serkah", 564}}, 0, false},
-    {u"belaad", Kind::OnePiece, {{u"torab", 706}}, 0, false},
-    {u"hadaya", Kind::OnePiece, {{u"hadaya", 375}}, 0, false},
-    {u"eslam", Kind::OnePiece, {{u"eslam", 551}}, 0, false},
-    {u"quraan", Kind::OnePiece, {{u"quraan", 221}}, 0, false},
-    {u"sdfsdfsd", Kind::OnePiece, {{u"sdfsdfsd", 978}}, 0, false},
-    {u"ketaal", Kind::OnePiece, {{u"ketaal", 988}}, 0, false},
-    {u"zena", Kind::OnePiece, {{u"zena", 667}}, 0, false},
-    {u"nekagh", Kind::OnePiece, {{u"nekagh", 1009}}, 0, false},
-    {u"sanabel", Kind::OnePiece, {{u"sanabel", 886}}, 0, false},
-    {u"kalam", Kind::OnePiece, {{u"kalam", 989}}, 0, false},
-    {u"tayr", Kind::OnePiece, {{u"tayr", 597}}, 0, false},
-    {u"bessat", Kind::OnePiece, {{u"bessat", 910}}, 0, false},
-    {u"dahhab", Kind::OnePiece, {{u"dahhab", 1002}}, 0, false},
-    {u"ajooz", Kind::OnePiece, {{u"ajooz", 617}}, 0, false},
-    {u"awgaa", Kind::OnePiece, {{u"awgaa", 655}}, 0, false},
-    {u"maaden", Kind::OnePiece, {{u"maaden", 684}}, 0, false},
-    {u"albahr", Kind::OnePiece, {{u"albahr", 1006}}, 0, false},
-    {u"ashgar", Kind::OnePiece, {{u"ashgar", 949}}, 0, false},
-    {u"bothor", Kind::Pieces, {{u"bothor-1", 526}, {u"bothor-2", 493}}, 0, false},
-    {u"naar", Kind::OnePiece, {{u"naar", 977}}, 0, false},
-    {u"ard", Kind::OnePiece, {{u"ard", 886}}, 0, false},
-    {u"he1", Kind::OnePiece, {{u"he1", 895}}, 0, false},
-    {u"zccvbv", Kind::OnePiece, {{u"zccvbv", 658}}, 0, false},
-    {u"jehad", Kind::OnePiece, {{u"jehad", 814}}, 0, false},
-    {u"ekama", Kind::OnePiece, {{u"ekama", 930}}, 0, false},
-    {u"qute", Kind::OnePiece, {{u"qute", 258}}, 0, false},
-    {u"xcxcxc", Kind::OnePiece, {{u"xcxcxc", 302}}, 0, false},
-    {u"salah", Kind::OnePiece, {{u"salah", 964}}, 0, false},
-    {u"sweming", Kind::OnePiece, {{u"sweming", 728}}, 0, false},
-    {u"reha", Kind::OnePiece, {{u"reha", 630}}, 0, false},
-    {u"masjed", Kind::OnePiece, {{u"masjed", 866}}, 0, false},
-    {u"tahawen", Kind::OnePiece, {{u"tahawen", 410}}, 0, false},
-    {u"games", Kind::OnePiece, {{u"games", 639}}, 0, false},
-    {u"worod", Kind::OnePiece, {{u"worod", 742}}, 0, false},
-    {u"amwal", Kind::OnePiece, {{u"amwal", 806}}, 0, false},
-    {u"karas", Kind::OnePiece, {{u"karas", 250}}, 0, false},
-    {u"dsd", Kind::OnePiece, {{u"dsd", 683}}, 0, false},
-    {u"mowt", Kind::LongSegment, {{u"Text3", 1004}}, 2, false},
-    {u"bokax", Kind::LongSegment, {{u"Text4", 943}}, 2, false},
-    {u"jahnam", Kind::LongSegment, {{u"Text5", 968}}, 2, false},
-    {u"janna", Kind::LongSegment, {{u"Text6", 997}}, 2, false},
-    {u"m1", Kind::LongSegment, {{u"Text9", 907}}, 3, false},
-    {u"m2", Kind::OnePiece, {{u"m2", 350}}, 0, false},
-    {u"m3", Kind::LongSegment, {{u"Text8", 1028}}, 2, false},
-    {u"m4", Kind::OnePiece, {{u"m4", 785}}, 0, false},
-    {u"fiuerhfd", Kind::OnePiece, {{u"fiuerhfd", 447}}, 0, false},
-    {u"goroh", Kind::OnePiece, {{u"goroh", 686}}, 0, false},
-    {u"m5", Kind::OnePiece, {{u"m5", 931}}, 0, false},
-    {u"m6", Kind::LongSegment, {{u"Text11", 798}}, 2, false},
-    {u"m7", Kind::LongSegment, {{u"Text10", 1020}}, 2, false},
-    {u"m8", Kind::OnePiece, {{u"m8", 482}}, 0, false},
-    {u"m9", Kind::OnePiece, {{u"m9", 658}}, 0, false},
-    {u"athaam", Kind::OnePiece, {{u"athaam", 402}}, 0, false},
-    {u"alfarg", Kind::OnePiece, {{u"alfarg", 331}}, 0, false},
-    {u"tahara", Kind::OnePiece, {{u"tahara", 988}}, 0, false},
-    {u"m10", Kind::OnePiece, {{u"m10", 663}}, 0, false},
-    {u"m14", Kind::LongSegment, {{u"Text13", 1028}}, 2, false},
-    {u"shaer", Kind::OnePiece, {{u"shaer", 433}}, 0, false},
-    {u"m11", Kind::OnePiece, {{u"m11", 703}}, 0, false},
-    {u"m12", Kind::LongSegment, {{u"Text12", 1029}}, 2, false},
-    {u"s1", Kind::LongSegment, {{u"Text15", 1022}}, 2, false},
-    {u"sdfgbvv", Kind::OnePiece, {{u"sdfgbvv", 683}}, 0, false},
-    {u"egs", Kind::OnePiece, {{u"egs", 490}}, 0, false},
-    {u"s2", Kind::LongSegment, {{u"Text16", 1015}}, 2, false},
-    {u"atash", Kind::OnePiece, {{u"atash", 903}}, 0, false},
-    {u"q6", Kind::OnePiece, {{u"q6", 1012}}, 0, false},
-    {u"q8", Kind::Pieces, {{u"q8-1", 519}, {u"q8-2", 503}}, 0, false},
-    {u"sd", Kind::OnePiece, {{u"sd", 673}}, 0, false},
-    {u"q7", Kind::Pieces, {{u"q7-1", 519}, {u"q7-2", 496}}, 0, false},
-    {u"a1", Kind::OnePiece, {{u"a1", 998}}, 0, false},
-    {u"a6", Kind::OnePiece, {{u"a6", 485}}, 0, false},
-    {u"a7", Kind::Pieces, {{u"a7-1", 541}, {u"a7-2", 484}}, 0, false},
-    {u"albahre", Kind::OnePiece, {{u"albahre", 749}}, 0, false},
+    {u"mohammad", {1020}, u"Text2", 1, true},
+    {u"adam", {319}},
+    {u"all", {269}},
+    {u"yousef", {693}},
+    {u"esa", {510}},
+    {u"yakop", {96}},
+    {u"eshak", {212}},
+    {u"esmaeel", {211}},
+    {u"yones", {167}},
+    {u"shoaeb", {161}},
+    {u"edres", {49}},
+    {u"dawood", {56}},
+    {u"mh", {369}},
+    {u"noh", {159}},
+    {u"ayoub", {147}},
+    {u"sleman", {194}},
+    {u"zakareah", {52}},
+    {u"yahya", {76}},
+    {u"alkeder", {214}},
+    {u"haj1", {415}},
+    {u"haj2", {299}},
+    {u"haj3", {299}},
+    {u"haj4", {429}},
+    {u"haj5", {365}},
+    {u"haj6", {479}},
+    {u"barq", {702}},
+    {u"raad", {171}},
+    {u"shams", {709}},
+    {u"kamr", {372}},
+    {u"sama", {646}},
+    {u"kawakeb", {808}},
+    {u"sahaab", {921}},
+    {u"kawskozah", {218}},
+    {u"thalg", {726}},
+    {u"reah", {532}},
+    {u"soyol", {289}},
+    {u"matar", {684}},
+    {u"helal", {450}},
+    {u"noor", {635}},
+    {u"q1", {463, 556}},
+    {u"zakah", {589}},
+    {u"awm", {768}},
+    {u"q3", {467, 466}},
+    {u"q2", {336, 340, 41}},
+    {u"q5", {2944}, u"Text17", 12, true},
+    {u"teen", {468}},
+    {u"q4", {979}},
+    {u"sahab", {704}},
+    {u"dawa", {985}, u"Text14", 2, false},
+    {u"zalzala", {267}},
+    {u"jen", {937}, u"Text7", 2, false},
+    {u"kanessa", {933}},
+    {u"beer", {829}},
+    {u"mashee", {861}},
+    {u"karia", {551, 461}},
+    {u"torab", {706}},
+    {u"serkah", {564}},
+    {u"belaad", {706}},
+    {u"hadaya", {375}},
+    {u"eslam", {551}},
+    {u"quraan", {221}},
+    {u"sdfsdfsd", {978}},
+    {u"ketaal", {988}},
+    {u"zena", {667}},
+    {u"nekagh", {1009}},
+    {u"sanabel", {886}},
+    {u"kalam", {989}},
+    {u"tayr", {597}},
+    {u"bessat", {910}},
+    {u"dahhab", {1002}},
+    {u"ajooz", {617}},
+    {u"awgaa", {655}},
+    {u"maaden", {684}},
+    {u"albahr", {1006}},
+    {u"ashgar", {949}},
+    {u"bothor", {526, 493}},
+    {u"naar", {977}},
+    {u"ard", {886}},
+    {u"he1", {895}},
+    {u"zccvbv", {658}},
+    {u"jehad", {814}},
+    {u"ekama", {930}},
+    {u"qute", {258}},
+    {u"xcxcxc", {302}},
+    {u"salah", {964}},
+    {u"sweming", {728}},
+    {u"reha", {630}},
+    {u"masjed", {866}},
+    {u"tahawen", {410}},
+    {u"games", {639}},
+    {u"worod", {742}},
+    {u"amwal", {806}},
+    {u"karas", {250}},
+    {u"dsd", {683}},
+    {u"mowt", {1004}, u"Text3", 2, false},
+    {u"bokax", {943}, u"Text4", 2, false},
+    {u"jahnam", {968}, u"Text5", 2, false},
+    {u"janna", {997}, u"Text6", 2, false},
+    {u"m1", {907}, u"Text9", 3, false},
+    {u"m2", {350}},
+    {u"m3", {1028}, u"Text8", 2, false},
+    {u"m4", {785}},
+    {u"fiuerhfd", {447}},
+    {u"goroh", {686}},
+    {u"m5", {931}},
+    {u"m6", {798}, u"Text11", 2, false},
+    {u"m7", {1020}, u"Text10", 2, false},
+    {u"m8", {482}},
+    {u"m9", {658}},
+    {u"athaam", {402}},
+    {u"alfarg", {331}},
+    {u"tahara", {988}},
+    {u"m10", {663}},
+    {u"m14", {1028}, u"Text13", 2, false},
+    {u"shaer", {433}},
+    {u"m11", {703}},
+    {u"m12", {1029}, u"Text12", 2, false},
+    {u"s1", {1022}, u"Text15", 2, false},
+    {u"sdfgbvv", {683}},
+    {u"egs", {490}},
+    {u"s2", {1015}, u"Text16", 2, false},
+    {u"atash", {903}},
+    {u"q6", {1012}},
+    {u"q8", {519, 503}},
+    {u"sd", {673}},
+    {u"q7", {519, 496}},
+    {u"a1", {998}},
+    {u"a6", {485}},
+    {u"a7", {541, 484}},
+    {u"albahre", {749}},
     };
     return table;
 }
@@ -201,6 +198,25 @@ QString qs(std::u16string_view s)
     return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
 }
 
+Kind kindOf(const Expected &e)
+{
+    return !e.segment.empty() ? Kind::LongSegment : e.lengths.size() > 1 ? Kind::Pieces : Kind::OnePiece;
+}
+
+// A piece is built in under its topic's key, numbered within a joined text; belaad shows torab's.
+QStringList namesOf(const Expected &e)
+{
+    if (!e.segment.empty())
+        return {qs(e.segment)};
+    const QString key = qs(e.topic);
+    if (e.lengths.size() == 1)
+        return {key == u"belaad" ? QStringLiteral("torab") : key};
+    QStringList names;
+    for (size_t i = 1; i <= e.lengths.size(); ++i)
+        names << QStringLiteral("%1-%2").arg(key).arg(i);
+    return names;
+}
+
 QString describe(QStringView text, qsizetype at)
 {
     return QStringLiteral("U+%1 at %2").arg(text.at(at).unicode(), 4, 16, QLatin1Char('0')).arg(at);
@@ -217,7 +233,8 @@ private slots:
     void eachTextHasItsForm();
     void eachTopicComposesItsTexts_data();
     void eachTopicComposesItsTexts();
-    void tableCoversEveryTopic();
+    void everyTopicHasARow();
+    void tableAndTextsFolderAgree();
 };
 
 void TestTexts::eachTextHasItsForm_data()
@@ -229,13 +246,13 @@ void TestTexts::eachTextHasItsForm_data()
     QTest::addColumn<bool>("beginsWithSpace");
     QSet<QString> seen;
     for (const Expected &e : expectations()) {
-        for (const Part &part : e.parts) {
-            const QString name = qs(part.name);
-            if (seen.contains(name))
+        const QStringList names = namesOf(e);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (seen.contains(names.at(i)))
                 continue; // torab and belaad share one piece
-            seen.insert(name);
-            QTest::newRow(qPrintable(name)) << name << part.length << (e.kind == Kind::LongSegment) << e.lineBreaks
-                                            << e.beginsWithSpace;
+            seen.insert(names.at(i));
+            QTest::newRow(qPrintable(names.at(i))) << names.at(i) << e.lengths.at(size_t(i)) << !e.segment.empty()
+                                                   << e.lineBreaks << e.beginsWithSpace;
         }
     }
     QCOMPARE(seen.size(), 138);
@@ -302,10 +319,8 @@ void TestTexts::eachTopicComposesItsTexts()
 
     const auto composition = catalogue::CompositionOf(topic);
     QVERIFY(composition);
-    QCOMPARE(composition->kind, it->kind);
-    QStringList names;
-    for (const Part &part : it->parts)
-        names << qs(part.name);
+    QCOMPARE(composition->kind, kindOf(*it));
+    const QStringList names = namesOf(*it);
     QCOMPARE(composition->texts, names);
 
     QStringList missing;
@@ -329,25 +344,54 @@ void TestTexts::eachTopicComposesItsTexts()
         }
     }
     QCOMPARE(text->size(), at);
-    int expectedLength = 2 * int(it->parts.size() - 1);
-    for (const Part &part : it->parts)
-        expectedLength += part.length;
+    int expectedLength = 2 * int(it->lengths.size() - 1);
+    for (int length : it->lengths)
+        expectedLength += length;
     QCOMPARE(text->size(), expectedLength);
 }
 
-void TestTexts::tableCoversEveryTopic()
+void TestTexts::everyTopicHasARow()
 {
     QCOMPARE(int(expectations().size()), 130);
-    int topics = 0;
+    QStringList unexpected;
     for (const catalogue::Category &category : catalogue::Categories()) {
         for (const catalogue::Topic &topic : catalogue::TopicsOf(category.key)) {
-            ++topics;
-            QVERIFY2(std::any_of(expectations().begin(), expectations().end(),
-                                 [&](const Expected &e) { return qs(e.topic) == topic.key; }),
-                     qPrintable(topic.key));
+            if (std::none_of(expectations().begin(), expectations().end(),
+                             [&](const Expected &e) { return qs(e.topic) == topic.key; }))
+                unexpected << topic.key;
         }
     }
-    QCOMPARE(topics, 130);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("topics without a row here: ") + unexpected.join(u", ")));
+}
+
+// The build takes in whatever the texts folder holds, so a text the table names but the folder
+// lacks, or one that no topic shows, is caught here, by name.
+void TestTexts::tableAndTextsFolderAgree()
+{
+    QSet<QString> named;
+    QStringList missing;
+    for (const catalogue::Category &category : catalogue::Categories()) {
+        for (const catalogue::Topic &topic : catalogue::TopicsOf(category.key)) {
+            const auto composition = catalogue::CompositionOf(topic.key);
+            QVERIFY2(composition, qPrintable(topic.key));
+            for (const QString &name : composition->texts) {
+                named.insert(name + QStringLiteral(".txt"));
+                if (!catalogue::BuiltInText(name))
+                    missing << QStringLiteral("resources/texts/%1.txt (%2)").arg(name, topic.key);
+            }
+        }
+    }
+    QStringList unused;
+    for (const QString &file : QDir(QStringLiteral(":/texts")).entryList(QDir::Files, QDir::Name)) {
+        if (!named.contains(file))
+            unused << QStringLiteral("resources/texts/") + file;
+    }
+    QStringList faults;
+    if (!missing.isEmpty())
+        faults << QStringLiteral("texts that the topic table names are missing: ") + missing.join(u", ");
+    if (!unused.isEmpty())
+        faults << QStringLiteral("texts that no topic uses: ") + unused.join(u", ");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 QTEST_APPLESS_MAIN(TestTexts)

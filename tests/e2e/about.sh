@@ -95,11 +95,9 @@ snap_main() {
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 e2e_start_app "$APP"
-# A topic in the box (edres, the first menu's eleventh), as a reader would have it.
+# A topic in the box, as a reader would have it.
 e2e_menus
-e2e_click_control "${MENUS[0]}"
-for ((i = 0; i < 11; i++)); do xdotool key Down; done
-e2e_keys Return
+e2e_choose edres
 snap_main before
 
 open_about

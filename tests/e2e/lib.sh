@@ -211,16 +211,16 @@ e2e_place_holds() {
     [[ $now == "${RECT[*]}" ]] || e2e_fail "$1 stands at $now, not where the probe's stood: ${RECT[*]}"
 }
 
-# Opens the category menu at index $1 (0 = leftmost) by clicking the first title and stepping
-# right, then picks item $2 (from 1) with the arrow keys. A menu reached by the keyboard opens
-# with its first item highlighted; one opened by a click with none.
+# Chooses the topic whose key is $1: a click on the title of the menu that holds it, then the
+# arrow keys down to it. A menu opened by a click has no item highlighted yet.
 e2e_choose() {
-    e2e_menus
-    e2e_click_control "${MENUS[0]}"
-    local i downs=$2
-    for ((i = 0; i < $1; i++)); do e2e_keys Right; done
-    (($1 > 0)) && downs=$(($2 - 1))
-    for ((i = 0; i < downs; i++)); do xdotool key Down; done
+    e2e_ask
+    local menu place i
+    read -r menu place < <(awk -v k="$1" '$1 ~ /^items\./ {
+        for (i = 2; i <= NF; i++) if ($i == k) print substr($1, 7), i - 1 }' "$PLACES")
+    [[ -n ${place-} ]] || e2e_fail "no menu holds the topic $1"
+    e2e_click_control "$menu"
+    for ((i = 0; i < place; i++)); do xdotool key Down; done
     e2e_keys Return
 }
 

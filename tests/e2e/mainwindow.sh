@@ -11,8 +11,6 @@ e2e_start_x
 
 copy() { e2e_click_control Command1; }
 
-choose() { e2e_choose "$@"; }
-
 # Copy, then compare the clipboard with the topic's composed text, byte for byte.
 expect_copied() {
     copy
@@ -29,11 +27,10 @@ read -r x y w h < <(e2e_geometry)
 SIZE="$w $h"
 e2e_log "opened at $x,$y size $SIZE"
 
-# hesab (third menu) holds q2 at 19 and q5 at 20; an holds edres at 11; moot holds mowt at 1.
-choose 2 19; expect_copied q2
-choose 2 20; expect_copied q5
-choose 0 11; expect_copied edres
-choose 5 1;  expect_copied mowt
+for key in q2 q5 edres mowt; do
+    e2e_choose $key
+    expect_copied $key
+done
 
 # What the reader types is copied as typed; the next topic discards it.
 e2e_click_control Text1
@@ -42,7 +39,7 @@ xdotool type --delay 20 "abc"
 copy
 want=$("$TOPICTEXT" mowt; printf 'abc')
 [[ "$(e2e_clipboard)" == "$want" ]] || e2e_fail "an edit was not copied"
-choose 0 11; expect_copied edres
+e2e_choose edres; expect_copied edres
 
 # The size holds against the window manager: a resize, a maximise by the title bar and by request.
 xdotool windowsize "$WIN" 900 600; sleep 0.5
@@ -60,7 +57,7 @@ e2e_wait_for 50 sh -c "xwininfo -id $WIN | grep -q IsUnMapped" || e2e_fail "did 
 wmctrl -i -a "$WIN"
 e2e_wait_for 50 sh -c "xwininfo -id $WIN | grep -q IsViewable" || e2e_fail "did not restore"
 [[ "$(e2e_geometry | cut -d' ' -f3-)" == "$SIZE" ]] || e2e_fail "restored at another size"
-choose 0 11; expect_copied edres
+e2e_choose edres; expect_copied edres
 e2e_log "minimised and restored"
 
 # The close box ends the program with exit code 0; so does Close.

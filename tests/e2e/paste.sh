@@ -30,7 +30,7 @@ copy_to() {
 
 # --- Nothing on offer: a fresh display has no clipboard and no selection owner. ---------------
 e2e_start_app "$APP"
-e2e_choose 0 11 # edres
+e2e_choose edres
 e2e_click_control Text1
 xdotool key ctrl+v shift+Insert
 xdotool click 2

@@ -11,6 +11,7 @@
 //   at.menubar ...    the menu bar; at.KEY for each menu's title in it, and for each item of a
 //                     menu while that menu is open
 //   menus KEY...      the menus' keys in the bar's order, left to right
+//   items.KEY ITEM... the items' keys of the menu KEY, from the top down
 #include "colourpanel.h"
 #include "probehook.h"
 #include "readingbox.h"
@@ -82,6 +83,10 @@ QByteArray places()
                 if (QMenu *menu = action->menu()) {
                     out += placeLine(menu->objectName(), bar, bar->actionGeometry(action));
                     keys += ' ' + menu->objectName().toUtf8();
+                    QByteArray items = "items." + menu->objectName().toUtf8();
+                    for (const QAction *item : menu->actions())
+                        items += ' ' + item->objectName().toUtf8();
+                    out += items + '\n';
                 }
             }
             out += keys + '\n';

@@ -18,6 +18,7 @@ namespace {
 // One pipe a signal; the probe listens for two.
 int wakeFds[NSIG][2];
 
+// All a signal handler may safely do: write a byte for the event loop to read.
 void wake(int signal)
 {
     const int saved = errno;

@@ -147,9 +147,8 @@ CMD=()
 NOW=0 # events in the batch being built
 pick() { R=$((RANDOM % $1)); }
 
-# Whether a point of the main window lies under the About window's title bar, where a press
-# would move the window away from where the stream reaches for it, a right click would open the
-# window manager's menu for it, and the wheel would roll it up.
+# Whether a point lies under the About window's title bar, which a press would move, a right
+# click open the window manager's menu on, and the wheel roll up.
 on_about_bar() {
     ((X0 + $1 >= ABOUT_BAR[0] && X0 + $1 < ABOUT_BAR[2] && Y0 + $2 >= ABOUT_BAR[1] && Y0 + $2 < ABOUT_BAR[3]))
 }
@@ -415,8 +414,8 @@ settle() {
     sleep 0.3
 }
 
-# (category from 0, place from 1, topic key) of a few topics to end a stream with.
-ENDINGS=("2 19 q2" "2 20 q5" "0 11 edres" "5 1 mowt")
+# A few topics to end a stream with.
+ENDINGS=(q2 q5 edres mowt)
 
 run_stream() {
     local seed=$1 events=$2 started=$SECONDS
@@ -438,9 +437,8 @@ run_stream() {
     settle
     check_invariants
     pick ${#ENDINGS[@]}
-    local category place key
-    read -r category place key <<<"${ENDINGS[R]}"
-    e2e_choose "$category" "$place"
+    local key=${ENDINGS[R]}
+    e2e_choose "$key"
     e2e_click_control Command1 # Copy
     e2e_clipboard >"$E2E_TMP/clip" || e2e_fail "$key: nothing on the clipboard ($(where))"
     "$TOPICTEXT" "$key" >"$E2E_TMP/want" || e2e_fail "$key: no text"

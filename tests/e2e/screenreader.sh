@@ -33,8 +33,8 @@ reader() { timeout 120 $PYTHON "$HERE/screenreader.py" "$@" || e2e_fail "the scr
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_start_app "$APP"
 reader names
 
-# A topic chosen by real input: the text box reads its text (hesab holds q2 at 19).
-e2e_choose 2 19
+# A topic chosen by real input: the text box reads its text.
+e2e_choose q2
 "$TOPICTEXT" q2 >"$E2E_TMP/q2" || e2e_fail "q2: no text"
 reader text "$E2E_TMP/q2"
 

@@ -19,7 +19,7 @@ preview() { e2e_pixel $((SWATCH[0] + SWATCH[2] / 2)) $((SWATCH[1] + SWATCH[3] / 
 e2e_start_app "$APP"
 e2e_rect Text1; TEXT_BOX=("${RECT[@]}")
 e2e_rect Picture4; SWATCH=("${RECT[@]}")
-e2e_choose 2 20 # q5, the longest text
+e2e_choose q5 # the longest text
 
 # A size typed with the keyboard applies at once.
 small=$(ink 0 0 255)

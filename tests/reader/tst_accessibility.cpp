@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -240,24 +242,29 @@ void TestAccessibility::focusIsAnnouncedInTabOrder()
 
 void TestAccessibility::keyboardAloneChoosesATopic_data()
 {
-    QTest::addColumn<int>("menu");
-    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("key");
 
-    QTest::newRow("first menu, first topic") << 0 << 1;
-    QTest::newRow("third menu, deep in the list") << 2 << 19;
-    QTest::newRow("last menu, last topic") << 8 << -1;
+    QTest::newRow("first menu, first topic") << "mohammad";
+    QTest::newRow("third menu, deep in the list") << "q2";
+    QTest::newRow("last menu, last topic") << "albahre";
 }
 
 void TestAccessibility::keyboardAloneChoosesATopic()
 {
-    QFETCH(int, menu);
-    QFETCH(int, item);
+    QFETCH(QString, key);
 
-    const catalogue::Category category = catalogue::Categories().at(menu);
-    const QList<catalogue::Topic> topics = catalogue::TopicsOf(category.key);
-    if (item < 0)
-        item = int(topics.size());
-    const std::optional<QString> expected = catalogue::TopicText(topics.at(item - 1).key);
+    // How far right and down the keys must go, from where the menu bar shows the topic's item.
+    int menu = -1, item = -1;
+    const QList<QAction *> titles = window->menuBar()->actions();
+    for (int m = 0; m < titles.size() && item < 0; ++m) {
+        const QList<QAction *> items = titles.at(m)->menu()->actions();
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.at(i)->data().toString() == key)
+                menu = m, item = i + 1;
+        }
+    }
+    QVERIFY2(item > 0, qPrintable(key));
+    const std::optional<QString> expected = catalogue::TopicText(key);
     QVERIFY(expected);
 
     // Alt alone moves into the menu bar; Down opens the menu on its first topic.
