@@ -19,11 +19,6 @@ AboutWindow::AboutWindow(Platform &platform, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    // Some X11 window managers (openbox among them) keep a minimise button on every dialog
-    // whatever its Motif hints ask; the toolbar type is the one they draw without it. It goes
-    // first in the list, with the dialog type after it for the managers that skip it.
-    create();
-    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     setWindowIcon(QIcon(QStringLiteral(":/about/about.ico")));
     setFixedSize(clientSize);
     setGeometry(QRect(placement, clientSize));

@@ -32,7 +32,17 @@ e2e_wait_for() {
     return 1
 }
 
-# Starts Xvfb on a free display (it picks one itself) and openbox on it, and exports DISPLAY.
+# The window manager e2e_start_x starts, and how: openbox unless a test names another.
+E2E_WM=${E2E_WM:-openbox}
+declare -A E2E_WM_COMMAND=(
+    [openbox]="openbox --sm-disable"
+    [xfwm4]="xfwm4 --compositor=off"
+    [mutter]="mutter --x11 --replace --sm-disable"
+    [kwin_x11]="kwin_x11"
+)
+
+# Starts Xvfb on a free display (it picks one itself) and the window manager $E2E_WM on it, and
+# exports DISPLAY.
 e2e_start_x() {
     command -v Xvfb >/dev/null || e2e_skip "no X server can be started: Xvfb is not installed"
     local size=${1:-1280x1024x24}
@@ -43,11 +53,20 @@ e2e_start_x() {
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
+    local command=${E2E_WM_COMMAND[$E2E_WM]:-}
+    [[ -n $command ]] || e2e_fail "no way to start the window manager $E2E_WM"
+    if [[ $E2E_WM != openbox ]]; then
+        # A desktop's manager keeps settings; these start from their defaults every time.
+        export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
+        # Services that the manager's bus starts on demand must find this display.
+        [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] &&
+            dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME 2>/dev/null
+    fi
     # Generous: with the other tests running beside it on a small machine, openbox has been seen
     # to need more than ten seconds. One that ends at start is started once more.
     local wm tries starts=0
     while ((starts++ < 2)); do
-        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        $command >"$E2E_TMP/$E2E_WM.log" 2>&1 &
         wm=$!
         E2E_PIDS+=($wm)
         for ((tries = 0; tries < 600; tries++)); do
@@ -56,9 +75,9 @@ e2e_start_x() {
             sleep 0.1
         done
         kill -0 "$wm" 2>/dev/null &&
-            e2e_fail "the window manager did not take over the display within a minute: $(tail -3 "$E2E_TMP/openbox.log")"
+            e2e_fail "$E2E_WM did not take over the display within a minute: $(tail -3 "$E2E_TMP/$E2E_WM.log")"
     done
-    e2e_fail "the window manager ended at start, twice: $(tail -3 "$E2E_TMP/openbox.log")"
+    e2e_fail "$E2E_WM ended at start, twice: $(tail -3 "$E2E_TMP/$E2E_WM.log")"
 }
 
 # Starts the program and waits for its main window; sets APP_PID and WIN. A watcher writes down

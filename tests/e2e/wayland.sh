@@ -10,6 +10,7 @@ APP=$1 TOPICTEXT=$2 PACKAGING=$3
 PROBE=${VELMORA_PROBE:-}
 source "$(dirname "$0")/lib.sh"
 command -v weston >/dev/null || e2e_skip "no Wayland compositor: weston is not installed"
+command -v weston-screenshooter >/dev/null || e2e_skip "weston-screenshooter is not installed"
 [[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
 plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null || e2e_skip "Qt's Wayland platform (qt6-wayland) is not installed"
@@ -22,7 +23,8 @@ ID=$(basename "${desktops[0]}" .desktop)
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=velmora-test
-weston --backend=headless-backend.so --socket=$WAYLAND_DISPLAY --idle-time=0 \
+# Drawn by the CPU and open to screenshots (--debug), so that the title bars can be seen.
+weston --backend=headless-backend.so --use-pixman --debug --socket=$WAYLAND_DISPLAY --idle-time=0 \
     --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_for 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
@@ -107,6 +109,10 @@ command_ about
 e2e_wait_for 50 sh -c "kill -USR1 $APP_PID; sleep 0.1; grep -qx 'modal Form2' '$VELMORA_PROBE_REPORT'" ||
     e2e_fail "the About window did not open"
 check_window 'حول البرنامج' "381, 153"
+# Both windows with the title bars Qt draws here, kept in the working folder for a person to see.
+rm -f "$E2E_TMP"/wayland-screenshot*.png
+(cd "$E2E_TMP" && timeout 20 weston-screenshooter) || e2e_fail "the compositor took no screenshot"
+mv "$E2E_TMP"/wayland-screenshot*.png titlebars-wayland.png
 command_ close-about
 ask
 [[ ${STATE[modal]} == none ]] || e2e_fail "the About window did not close: ${STATE[modal]}"
