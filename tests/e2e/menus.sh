@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Every menu opens under its own title, right edges flush as a right-to-left menu's are, and
-# stays on the screen; the titles keep their order on the bar, left to right.
+# stays on the screen; the titles keep their order on the bar, left to right. Under the window
+# manager named by $2 (openbox by default).
 set -uo pipefail
 APP=$1
+export E2E_WM=${2:-openbox}
+source "$(dirname "$0")/ownbus.sh"
 source "$(dirname "$0")/lib.sh"
-for tool in openbox xdotool xwininfo; do
+for tool in "$E2E_WM" xdotool xwininfo dbus-update-activation-environment; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed"
 done
 e2e_start_x
+e2e_log "$E2E_WM runs the display"
 
 e2e_start_app "$APP"
 e2e_menus

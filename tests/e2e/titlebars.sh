@@ -8,10 +8,7 @@
 # About window with its title bar is kept as titlebars-<manager>.png in the working folder.
 set -uo pipefail
 APP=$1 WM=${2:-openbox}
-if [[ -z ${E2E_OWN_BUS:-} ]]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-    E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/ownbus.sh"
 export E2E_WM=$WM
 source "$(dirname "$0")/lib.sh"
 for tool in openbox xfwm4 mutter kwin_x11; do
