@@ -4,13 +4,30 @@
 #include "displaystyle.h"
 
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Qt keeps substitutions in lower case, and a face named in another case than the controls name
+// it is loaded and kept a second time: the name is given back as the font database spells it.
+QString installedSpelling(const QString &family)
+{
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(installed.cbegin(), installed.cend(), [&](const QString &name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0;
+    });
+    return found != installed.cend() ? *found : family;
+}
+
+} // namespace
 
 ReadingBox::ReadingBox(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -136,6 +153,6 @@ void ReadingBox::changeEvent(QEvent *event)
     QAbstractScrollArea::changeEvent(event);
     QFont drawn = font();
     if (const QStringList standIns = QFont::substitutes(drawn.family()); !standIns.isEmpty())
-        drawn.setFamily(standIns.first());
+        drawn.setFamily(installedSpelling(standIns.first()));
     document()->setDefaultFont(drawn);
 }

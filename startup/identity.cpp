@@ -37,12 +37,13 @@ void applyIdentity()
 
     QIcon icon = installedIcon();
     if (icon.isNull()) {
-        // The icon file's own images; dense screens get larger drawings of the same moon too,
-        // which others need not pay to decode at start-up.
-        icon = QIcon(QStringLiteral(":/icons/velmora.ico"));
-        if (qApp->devicePixelRatio() > 1) {
-            for (int size : {64, 128, 256})
-                icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size));
+        // The icon file's 256-colour images, drawn once more as PNG: the window shows those of its
+        // six, and decoding the file's masked palettes cost more than the rest of the identity.
+        // Dense screens get larger drawings of the same moon too, which others need not decode.
+        const bool dense = qApp->devicePixelRatio() > 1;
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            if (size <= 48 || dense)
+                icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
         }
     }
     QApplication::setWindowIcon(icon);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -33,6 +34,8 @@ private slots:
     void pickingTheFirstEntryApplies();
     void programmaticTextAppliesNothing();
     void familyIsHandedOnAsTyped();
+    void openListShowsEachNameWhole_data();
+    void openListShowsEachNameWhole();
     void flagsTogetherAndApart();
     void defaultPutsTheStyleBack();
     void defaultAtStartChangesNothing();
@@ -216,6 +219,53 @@ void TestFontControls::familyIsHandedOnAsTyped()
     QCOMPARE(text()->font().family(), QStringLiteral("NoSuchFace"));
     QCOMPARE(text()->font().pointSizeF(), 8.0);
     QVERIFY(!text()->font().bold());
+}
+
+void TestFontControls::openListShowsEachNameWhole_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<bool>("fits");
+    const QString longName = QStringLiteral("Noto Sans Arabic UI Condensed ExtraBold Italic Display");
+    QTest::newRow("short names") << QStringList{"Zeta Sans", "Alpha Serif"} << true;
+    QTest::newRow("a long name") << QStringList{"Zeta Sans", longName, "Alpha Serif"} << true;
+    QStringList many;
+    for (int i = 0; i < 30; ++i)
+        many << QStringLiteral("Face %1").arg(i);
+    many.insert(20, longName); // out of sight when the list opens, behind a scroll bar
+    QTest::newRow("a long name among many") << many << true;
+    QTest::newRow("wider than the screen") << QStringList{"Zeta Sans", QString(400, u'W')} << false;
+}
+
+void TestFontControls::openListShowsEachNameWhole()
+{
+    QFETCH(QStringList, families);
+    QFETCH(bool, fits);
+    delete program;
+    platform->families = families;
+    program = new Program(*platform);
+    window = &program->mainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const QRect place = familyBox()->geometry();
+    familyBox()->showPopup();
+    QAbstractItemView *list = familyBox()->view();
+    QTRY_VERIFY(list->isVisible());
+    QWidget *popup = list->window();
+    const QRect screen = familyBox()->screen()->availableGeometry();
+    QVERIFY2(screen.contains(popup->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+    QVERIFY(popup->width() >= familyBox()->width());
+    // A name is drawn whole exactly when its row is as wide as the name needs.
+    for (int row = 0; row < familyBox()->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const int needed = list->sizeHintForIndex(index).width();
+        if (fits || familyBox()->itemText(row).size() < 100)
+            QVERIFY2(needed <= list->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(familyBox()->itemText(row)).arg(needed).arg(list->viewport()->width())));
+    }
+    familyBox()->hidePopup();
+    QCOMPARE(familyBox()->geometry(), place);
 }
 
 void TestFontControls::flagsTogetherAndApart()

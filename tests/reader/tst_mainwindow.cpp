@@ -175,9 +175,9 @@ void TestMainWindow::everyControlNamesAnInstalledFace()
             QVERIFY2(installed.contains(widget->font().family()),
                      qPrintable(widget->objectName() + u' ' + widget->font().family()));
     }
-    // Qt keeps substitutions in lower case; faces match regardless of case.
-    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
-    QCOMPARE(drawnFace().toLower(), text()->fontInfo().family().toLower());
+    // Spelled as installed: a face named in another case is loaded a second time.
+    QVERIFY2(installed.contains(drawnFace()), qPrintable(drawnFace()));
+    QCOMPARE(drawnFace(), text()->fontInfo().family());
 
     // A face the reader names is drawn as named, installed or not; the classic one gets its stand-in again.
     auto *box = qobject_cast<ReadingBox *>(text());
@@ -187,7 +187,7 @@ void TestMainWindow::everyControlNamesAnInstalledFace()
     }
     box->resetStyle();
     QCOMPARE(text()->font().family(), QStringLiteral("MS Sans Serif"));
-    QVERIFY2(installed.contains(drawnFace(), Qt::CaseInsensitive), qPrintable(drawnFace()));
+    QVERIFY2(installed.contains(drawnFace()), qPrintable(drawnFace()));
     QCOMPARE(text()->document()->defaultFont().pointSizeF(), 8.0);
 }
 

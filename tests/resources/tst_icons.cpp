@@ -47,6 +47,8 @@ class TestIcons : public QObject
 private slots:
     void programIconHasSixImagesInOrder();
     void everyImageShowsAGoldenCrescentOpenToTheUpperLeft();
+    void windowDrawingsAreTheIconFilesOwnImages_data();
+    void windowDrawingsAreTheIconFilesOwnImages();
     void aboutIconIsOneOpaqueImage();
     void handPointerIsOneTwoColourImage();
 };
@@ -79,6 +81,37 @@ void TestIcons::everyImageShowsAGoldenCrescentOpenToTheUpperLeft()
             QVERIFY2(qAlpha(image.pixel(p)) == 0, qPrintable(QStringLiteral("image %1 at %2,%3").arg(i).arg(p.x()).arg(p.y())));
         QVERIFY2(golden(image.pixel(s * 80 / 100, s * 62 / 100)), qPrintable(QStringLiteral("image %1").arg(i)));
         QVERIFY2(golden(image.pixel(s * 62 / 100, s * 80 / 100)), qPrintable(QStringLiteral("image %1").arg(i)));
+    }
+}
+
+void TestIcons::windowDrawingsAreTheIconFilesOwnImages_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 3 << 16;
+    QTest::newRow("32") << 2 << 32;
+    QTest::newRow("48") << 4 << 48;
+}
+
+void TestIcons::windowDrawingsAreTheIconFilesOwnImages()
+{
+    // Windows show the PNG drawings in place of the file's 256-colour images: the same pixels,
+    // where opaque, and the same ground, where not.
+    QFETCH(int, index);
+    QFETCH(int, size);
+    QImageReader reader(QStringLiteral(ICONS_DIR "/velmora.ico"));
+    QVERIFY(reader.jumpToImage(index));
+    const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawing = QImage(QStringLiteral(ICONS_DIR "/velmora-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QCOMPARE(drawing.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = icon.pixel(x, y);
+            const QRgb b = drawing.pixel(x, y);
+            QVERIFY2(qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b),
+                     qPrintable(QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+        }
     }
 }
 
