@@ -141,7 +141,7 @@ printf 'before-about' | xclip -i -selection clipboard
 windows=$(xdotool search --onlyvisible --pid "$APP_PID" | wc -l)
 copy
 [[ "$(e2e_clipboard)" == before-about ]] || e2e_fail "Copy worked behind the About window"
-e2e_click_control "${MENUS[0]}"
+e2e_click_control an
 [[ $(xdotool search --onlyvisible --pid "$APP_PID" | wc -l) == "$windows" ]] || e2e_fail "a menu opened"
 e2e_keys Down Return
 e2e_click_control Check1 30 7

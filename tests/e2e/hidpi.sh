@@ -42,7 +42,7 @@ client_shot "$E2E_TMP/scale1.png"
 e2e_rect Text1 "$WIN"; BOX=("${RECT[@]}")
 e2e_rect Command1 "$WIN"; COPY=("${RECT[@]}")
 e2e_rect Command4 "$WIN"; CLOSE=("${RECT[@]}")
-e2e_menus; e2e_rect "${MENUS[0]}" "$WIN"; MENU=("${RECT[@]}")
+e2e_topic_place edres; e2e_rect "$TOPIC_MENU" "$WIN"; MENU=("${RECT[@]}")
 e2e_stop_app
 
 S=2
@@ -86,7 +86,7 @@ e2e_log "window icon up to $largest px"
 # scale 1 had, times S, in the middle of each control.
 centre() { local r=("$@"); echo $(((r[0] * 2 + r[2]) * S / 2)) $(((r[1] * 2 + r[3]) * S / 2)); }
 e2e_click $(centre "${MENU[@]}")
-for ((i = 0; i < 11; i++)); do xdotool key Down; done # edres, the 11th topic
+for ((i = 0; i < TOPIC_PLACE; i++)); do xdotool key Down; done
 e2e_keys Return
 e2e_click $(centre "${COPY[@]}")
 e2e_clipboard >"$E2E_TMP/clip" || shot_fail "nothing on the clipboard"

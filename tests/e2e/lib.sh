@@ -233,14 +233,21 @@ e2e_place_holds() {
 # Chooses the topic whose key is $1: a click on the title of the menu that holds it, then the
 # arrow keys down to it. A menu opened by a click has no item highlighted yet.
 e2e_choose() {
-    e2e_ask
-    local menu place i
-    read -r menu place < <(awk -v k="$1" '$1 ~ /^items\./ {
-        for (i = 2; i <= NF; i++) if ($i == k) print substr($1, 7), i - 1 }' "$PLACES")
-    [[ -n ${place-} ]] || e2e_fail "no menu holds the topic $1"
-    e2e_click_control "$menu"
-    for ((i = 0; i < place; i++)); do xdotool key Down; done
+    e2e_topic_place "$1"
+    e2e_click_control "$TOPIC_MENU"
+    local i
+    for ((i = 0; i < TOPIC_PLACE; i++)); do xdotool key Down; done
     e2e_keys Return
+}
+
+# Sets TOPIC_MENU to the key of the menu that holds the topic $1 and TOPIC_PLACE to its place
+# there, counted from 1, as the program reports them.
+e2e_topic_place() {
+    e2e_ask
+    TOPIC_MENU= TOPIC_PLACE=
+    read -r TOPIC_MENU TOPIC_PLACE < <(awk -v k="$1" '$1 ~ /^items\./ {
+        for (i = 2; i <= NF; i++) if ($i == k) print substr($1, 7), i - 1 }' "$PLACES")
+    [[ -n $TOPIC_PLACE ]] || e2e_fail "no menu holds the topic $1"
 }
 
 # How many pixels of a PNG have exactly the colour R G B.

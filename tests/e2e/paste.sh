@@ -60,8 +60,7 @@ paste_back() {
         e2e_fail "$name: xclip does not offer the text"
     e2e_click_control Text1
     # Where the first menu is, asked before the paste: the program answers nothing during it.
-    e2e_menus
-    e2e_rect "${MENUS[0]}"
+    e2e_rect an
     local started=$SECONDS
     xdotool key ctrl+v
     # The click on the menu bar waits behind the paste; the menu shows once the window answers.
