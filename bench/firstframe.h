@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +25,14 @@ inline long peakMemoryKiB()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// The yardsticks draw in the installed face that the program's default stands in for, named
+// directly, and read right to left as the program does.
+inline void useTheProgramsFace()
+{
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic UI"), 8));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 // Once the first paint of a window has been flushed to the screen, prints the time since the

@@ -34,9 +34,7 @@ int main(int argc, char *argv[])
     preventBusAutolaunch(); // started as the program starts
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
-    // The installed face the program draws its default in, named directly.
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic UI"), 8));
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    useTheProgramsFace();
 
     QMainWindow window;
     window.setLayoutDirection(Qt::LeftToRight);

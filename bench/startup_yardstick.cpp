@@ -13,8 +13,7 @@ int main(int argc, char *argv[])
     preventBusAutolaunch(); // started as the program starts
     QApplication app(argc, argv);
     FirstFrame report(argc > 1 ? argv[1] : "0");
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic UI"), 8));
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    useTheProgramsFace();
     QMainWindow window;
     window.setFixedSize(734, 365);
     window.menuBar()->addMenu(QStringLiteral("رؤية الأنبياء عليهم السلام"));
