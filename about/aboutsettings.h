@@ -3,9 +3,7 @@
 
 #include <QString>
 
-// Everything the About window says about its makers, in one place, so that a new home page or
-// mail address is one edit. The requests to the reader and the title are fixed in the window
-// definition and are not settings.
+// The About window's addresses in one place: a new home page or mail address is one edit.
 namespace aboutsettings {
 
 struct Address {

@@ -9,14 +9,10 @@
 
 namespace handcursor {
 
-// The hotspot of the first image of a cursor file, read from its directory entry (Qt's image
-// readers drop it). Nothing when the bytes are not a cursor file or the hotspot lies outside
-// the image.
+// The hotspot of a cursor file's first image, which Qt's image readers drop; nothing if unreadable.
 std::optional<QPoint> hotspot(const QByteArray &file);
 
-// A pointer from a cursor file's bytes, with the file's own hotspot; the system's pointing hand
-// when the file cannot be read. On screens of at least twice the usual density a sharper image
-// of the same drawing at twice the size takes its place, if one is given.
+// The file's pointer with its own hotspot, else the system's hand; dense screens get the PNG.
 QCursor fromFile(const QByteArray &file, const QByteArray &doubleSizePng = {}, qreal pixelRatio = 1);
 
 // The links' hand, from the program's resources.
