@@ -5,12 +5,14 @@
 #include "appearance.h"
 #include "identity.h"
 #include "language.h"
+#include "unmaximise.h"
 
 Program::Shared::Shared()
 {
     applyIdentity();
     applyLanguage();
     applyAppearance();
+    keepFixedWindowsUnmaximised();
 }
 
 Program::Program(Platform &platform) : platform(platform), window(platform)

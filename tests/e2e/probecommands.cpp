@@ -5,7 +5,10 @@
 //   choose KEY      the topic's menu item is triggered
 //   copy | about    the Copy or About button is clicked
 //   close-about     the About window is closed as by its close box
+//   maximise        the active window (About while it is open) is asked to maximise or restore,
+//                   as the maximise button of Qt's own Wayland title bar asks it
 //   text PATH       the text box's text is written to PATH as UTF-8
+//   windows PATH    each shown window's "NAME X Y W H STATES" (frame, as Qt sees it) to PATH
 // Each runs on the event loop, so About's modal loop may start without stopping the next one.
 #include "probehook.h"
 
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 
@@ -39,6 +43,27 @@ void run(const QString &command, const QString &argument)
     } else if (command == u"close-about") {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
+    } else if (command == u"maximise") {
+        QWidget *target = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
+        if (QWindow *handle = target->windowHandle())
+            handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+    } else if (command == u"windows") {
+        QByteArray out;
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->objectName().isEmpty())
+                continue;
+            const QRect frame = top->frameGeometry();
+            const QWindow *handle = top->windowHandle();
+            out += top->objectName().toUtf8() + ' ' + QByteArray::number(frame.x()) + ' '
+                   + QByteArray::number(frame.y()) + ' ' + QByteArray::number(frame.width()) + ' '
+                   + QByteArray::number(frame.height()) + ' '
+                   + QByteArray::number(handle ? int(handle->windowStates()) : -1) + '\n';
+        }
+        QSaveFile file(argument);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(out);
+            file.commit();
+        }
     } else if (command == u"text") {
         if (const auto *text = window->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))) {
             QSaveFile file(argument);

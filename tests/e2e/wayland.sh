@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The program on Wayland, natively: a headless compositor, the program's own Wayland platform,
-# and what the program tells the compositor read from the client side of the protocol
-# (WAYLAND_DEBUG), which is exactly what the compositor receives. The headless compositor takes no
-# input, so the probe's command hook chooses the topic and presses the buttons.
+# The program on Wayland, natively: a headless compositor (weston, or GNOME's mutter), the
+# program's own Wayland platform, and what the program tells the compositor read from the client
+# side of the protocol (WAYLAND_DEBUG), which is exactly what the compositor receives. A headless
+# compositor takes no input, so the probe's command hook chooses the topic and presses the buttons.
+#   wayland.sh APP TOPICTEXT PACKAGING [weston|mutter]
 set -uo pipefail
 export LC_ALL=C.UTF-8
-APP=$1 TOPICTEXT=$2 PACKAGING=$3
+APP=$1 TOPICTEXT=$2 PACKAGING=$3 COMPOSITOR=${4:-weston}
+if [[ $COMPOSITOR == mutter && -z ${E2E_OWN_BUS:-} ]]; then
+    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
+    E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 PROBE=${VELMORA_PROBE:-}
 source "$(dirname "$0")/lib.sh"
-command -v weston >/dev/null || e2e_skip "no Wayland compositor: weston is not installed"
-command -v weston-screenshooter >/dev/null || e2e_skip "weston-screenshooter is not installed"
+for tool in weston mutter; do
+    [[ $tool == "$COMPOSITOR" ]] && { command -v $tool >/dev/null || e2e_skip "$tool is not installed"; }
+done
+[[ $COMPOSITOR == weston ]] && { command -v weston-screenshooter >/dev/null || e2e_skip "weston-screenshooter is not installed"; }
 [[ -x $PROBE ]] || e2e_fail "no probe program: set VELMORA_PROBE"
 plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null || e2e_skip "Qt's Wayland platform (qt6-wayland) is not installed"
@@ -23,16 +30,25 @@ ID=$(basename "${desktops[0]}" .desktop)
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=velmora-test
-# Drawn by the CPU and open to screenshots (--debug), so that the title bars can be seen.
-weston --backend=headless-backend.so --use-pixman --debug --socket=$WAYLAND_DISPLAY --idle-time=0 \
-    --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
+unset DISPLAY # no way back to X11
+if [[ $COMPOSITOR == weston ]]; then
+    # Drawn by the CPU and open to screenshots (--debug), so that the title bars can be seen.
+    weston --backend=headless-backend.so --use-pixman --debug --socket=$WAYLAND_DISPLAY --idle-time=0 \
+        --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
+    VERSION="weston $(weston --version | cut -d' ' -f2)"
+else
+    # GNOME's compositor with its settings from their defaults, and no X11 beside it.
+    export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache
+    mutter --wayland --headless --virtual-monitor 1024x768 --no-x11 --wayland-display=$WAYLAND_DISPLAY \
+        >"$E2E_TMP/mutter.log" 2>&1 &
+    VERSION="mutter $(mutter --version | cut -d' ' -f2)"
+fi
 E2E_PIDS+=($!)
 e2e_wait_for 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-    e2e_skip "the compositor did not start: $(tail -3 "$E2E_TMP/weston.log")"
-e2e_log "weston $(weston --version | cut -d' ' -f2), headless"
+    e2e_skip "the compositor did not start: $(tail -3 "$E2E_TMP/$COMPOSITOR.log")"
+e2e_log "$VERSION, headless"
 
 export VELMORA_PROBE_REPORT=$E2E_TMP/report VELMORA_PROBE_COMMANDS=$E2E_TMP/commands
-unset DISPLAY # no way back to X11
 (
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$PROBE" >"$E2E_TMP/app.log" 2>"$E2E_TMP/protocol.log"
 ) &
@@ -75,6 +91,67 @@ check_window() { # title, expected size "W, H"
     e2e_log "$1: $win, app id $app_id, fixed size $min"
 }
 
+# What followed the last maximise request of the top-level window $1, one a line: the
+# compositor's answer ("configure W, H"), the program's "ack", any "commit" and its "unset".
+after_maximise() {
+    local surface
+    surface=$(sed -nE "s/.* -> (xdg_surface@[0-9]+)\.get_toplevel\(new id $1\)$/\1/p" "$E2E_TMP/protocol.log" | tail -1)
+    awk -v t="$1" -v s="$surface" '
+        index($0, "-> " t ".set_maximized()") {on = 1; out = ""; next}
+        !on {next}
+        index($0, " " t ".configure(") {sub(/.*configure\(/, ""); sub(/, array.*/, ""); out = out "configure " $0 "\n"; next}
+        index($0, "-> " s ".ack_configure(") {out = out "ack\n"; next}
+        index($0, "-> " t ".unset_maximized()") {out = out "unset\n"; next}
+        /-> wl_surface@[0-9]+\.commit\(\)/ {out = out "commit\n"}
+        END {printf "%s", out}' "$E2E_TMP/protocol.log"
+}
+restored() { after_maximise "$1" | grep -qx unset; }
+# After the restore, the compositor's next state acknowledged.
+retaken() { after_maximise "$1" | sed -n '/^unset$/,$p' | grep -v commit | tr '\n' ' ' | grep -q '^unset configure .* ack'; }
+ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# The shown window $1's "X Y W H STATES" as Qt holds it (states: 2 maximised).
+window_line() {
+    rm -f "$E2E_TMP/windows"
+    command_ "windows $E2E_TMP/windows"
+    e2e_wait_for 50 test -s "$E2E_TMP/windows" || e2e_fail "the program did not list its windows"
+    sed -n "s/^$1 //p" "$E2E_TMP/windows"
+}
+
+# Asked to maximise as the maximise button of Qt's own title bar asks, a window of fixed size is
+# put back: the restore leaves with the acknowledgement of the compositor's maximised state,
+# before anything is drawn in it, and the window keeps its size and answers.
+maximise() { # object name, title
+    local win before after sequence
+    win=$(toplevel "$2")
+    before=$(window_line "$1")
+    command_ maximise
+    e2e_wait_for 50 restored "$win" || e2e_fail "$2: not restored after maximise: $(after_maximise "$win" | tr '\n' ' ')"
+    sequence=$(after_maximise "$win" | tr '\n' ' ')
+    [[ $(after_maximise "$win" | grep -v '^configure' | awk '/^ack$/ {getline; print; exit}') == unset ]] ||
+        e2e_fail "$2: something was drawn in the maximised state before the restore: $sequence"
+    # A topic chosen, so that the window draws again, and shows the program answers.
+    rm -f "$E2E_TMP/shown"
+    command_ "choose q2" "text $E2E_TMP/shown"
+    e2e_wait_for 50 sh -c "test -s '$E2E_TMP/shown' || ! kill -0 $APP_PID" || e2e_fail "$2: the program does not answer after maximise"
+    if [[ $COMPOSITOR == weston ]] && e2e_wait_for 30 ended; then
+        # weston answers the restore with no new state until the window has drawn the maximised
+        # one, which a window of fixed size cannot.
+        grep -q 'does not match the configured maximized state' "$E2E_TMP/protocol.log" ||
+            e2e_fail "$2: the program ended after maximise: $(tail -3 "$E2E_TMP/protocol.log")"
+        e2e_log "$2 asked to maximise, then: $sequence"
+        e2e_log "$2: weston disconnected the program: $(grep -o 'xdg_surface geometry.*state ([0-9x ]*)' "$E2E_TMP/protocol.log" | head -1)"
+        return
+    fi
+    cmp -s "$E2E_TMP/shown" <("$TOPICTEXT" q2 | tr -d '\r') || e2e_fail "$2: q2 shown wrongly after maximise"
+    rm -f "$E2E_TMP/shown"
+    e2e_wait_for 50 retaken "$win" || e2e_fail "$2: the compositor did not take the restore: $(after_maximise "$win" | tr '\n' ' ')"
+    after=$(window_line "$1")
+    [[ $after == "$before" ]] || e2e_fail "$2: was '$before' (x y w h states), after maximise '$after'"
+    ask
+    e2e_log "$2 asked to maximise, then: $(after_maximise "$win" | tr '\n' ' ')"
+    e2e_log "$2 stays '$after' (x y w h states) and answers"
+}
+
 # The window shown means the hooks are in place (they come with the application object).
 e2e_wait_for 300 shown Velmora || e2e_fail "the main window did not appear on Wayland: $(tail -3 "$E2E_TMP/app.log")"
 check_window Velmora "734, 365"
@@ -95,13 +172,16 @@ done
 command_ copy
 if ! command -v wl-paste >/dev/null; then
     e2e_skip "wl-paste is not installed (wl-clipboard)"
-elif seatless=$(timeout 10 wl-paste --list-types 2>&1) || [[ $seatless != *"Missing a seat"* ]]; then
+elif seatless=$(timeout 10 wl-paste --list-types 2>&1) ||
+    [[ $seatless != *"Missing a seat"* && $seatless != *"seat has no keyboard"* ]]; then
     e2e_wait_for 50 sh -c 'timeout 5 wl-paste -n >"$0"; cmp -s "$0" "$1"' "$E2E_TMP/clip" <("$TOPICTEXT" edres) ||
         e2e_fail "the clipboard does not hold edres's text byte for byte"
     e2e_log "edres copied byte for byte, read back with wl-paste"
 else
-    grep -q 'global([0-9]*, "wl_seat"' "$E2E_TMP/protocol.log" && e2e_fail "the compositor has a seat, but wl-paste found none"
-    e2e_log "the compositor offers no seat (wl-paste: $seatless), so no clipboard: not read back"
+    # A seat with a keyboard (capability 2) would carry a clipboard.
+    caps=$(sed -nE 's/.* wl_seat@[0-9]+\.capabilities\(([0-9]+)\)$/\1/p' "$E2E_TMP/protocol.log" | tail -1)
+    [[ -n $caps ]] && ((caps & 2)) && e2e_fail "the compositor's seat has a keyboard, but wl-paste found none"
+    e2e_log "the compositor offers no keyboard (wl-paste: $seatless), so no clipboard: not read back"
 fi
 
 # About: its own window, modal, fixed, with the same app id; closed, the main window answers.
@@ -109,10 +189,16 @@ command_ about
 e2e_wait_for 50 sh -c "kill -USR1 $APP_PID; sleep 0.1; grep -qx 'modal Form2' '$VELMORA_PROBE_REPORT'" ||
     e2e_fail "the About window did not open"
 check_window 'حول البرنامج' "381, 153"
-# Both windows with the title bars Qt draws here, kept in the working folder for a person to see.
-rm -f "$E2E_TMP"/wayland-screenshot*.png
-(cd "$E2E_TMP" && timeout 20 weston-screenshooter) || e2e_fail "the compositor took no screenshot"
-mv "$E2E_TMP"/wayland-screenshot*.png titlebars-wayland.png
+if [[ $COMPOSITOR == weston ]]; then
+    # Both windows with the title bars Qt draws here, kept in the working folder for a person to see.
+    rm -f "$E2E_TMP"/wayland-screenshot*.png
+    (cd "$E2E_TMP" && timeout 20 weston-screenshooter) || e2e_fail "the compositor took no screenshot"
+    mv "$E2E_TMP"/wayland-screenshot*.png titlebars-wayland.png
+else
+    # Qt draws the title bars here too: the compositor offers no decorations of its own.
+    grep -q '"zxdg_decoration_manager_v1"' "$E2E_TMP/protocol.log" && e2e_fail "$COMPOSITOR offers to draw title bars"
+    maximise Form2 'حول البرنامج'
+fi
 command_ close-about
 ask
 [[ ${STATE[modal]} == none ]] || e2e_fail "the About window did not close: ${STATE[modal]}"
@@ -120,4 +206,6 @@ command_ "choose mowt" "text $E2E_TMP/shown"
 e2e_wait_for 50 test -s "$E2E_TMP/shown" || e2e_fail "the main window did not answer after About"
 cmp -s "$E2E_TMP/shown" <("$TOPICTEXT" mowt | tr -d '\r') || e2e_fail "mowt: the text box differs after About"
 e2e_log "About opened and closed; the main window answers"
+# Last, since weston ends the program here.
+maximise Form1 Velmora
 echo "PASS"
