@@ -91,24 +91,27 @@ check_window() { # title, expected size "W, H"
     e2e_log "$1: $win, app id $app_id, fixed size $min"
 }
 
-# What followed the last maximise request of the top-level window $1, one a line: the
-# compositor's answer ("configure W, H"), the program's "ack", any "commit" and its "unset".
-after_maximise() {
+# What followed the last maximise request of the top-level window $1, one a line with its time in
+# milliseconds: the compositor's answer ("configure WxH"), the program's "ack", each "commit" with
+# the window geometry it puts in force, and the program's "unset".
+after_maximise_timed() {
     local surface
     surface=$(sed -nE "s/.* -> (xdg_surface@[0-9]+)\.get_toplevel\(new id $1\)$/\1/p" "$E2E_TMP/protocol.log" | tail -1)
     awk -v t="$1" -v s="$surface" '
+        {match($0, /^\[[ 0-9.]+\]/); at = substr($0, 2, RLENGTH - 2); gsub(/ /, "", at)}
+        index($0, "-> " s ".set_window_geometry(") {g = $0; sub(/.*geometry\([0-9-]+, [0-9-]+, /, "", g); sub(/\)$/, "", g); sub(/, /, "x", g); geometry = g}
         index($0, "-> " t ".set_maximized()") {on = 1; out = ""; next}
         !on {next}
-        index($0, " " t ".configure(") {sub(/.*configure\(/, ""); sub(/, array.*/, ""); out = out "configure " $0 "\n"; next}
-        index($0, "-> " s ".ack_configure(") {out = out "ack\n"; next}
-        index($0, "-> " t ".unset_maximized()") {out = out "unset\n"; next}
-        /-> wl_surface@[0-9]+\.commit\(\)/ {out = out "commit\n"}
+        index($0, " " t ".configure(") {c = $0; sub(/.*configure\(/, "", c); sub(/, array.*/, "", c); sub(/, /, "x", c); out = out at " configure " c "\n"; next}
+        index($0, "-> " s ".ack_configure(") {out = out at " ack\n"; next}
+        index($0, "-> " t ".unset_maximized()") {out = out at " unset\n"; next}
+        /-> wl_surface@[0-9]+\.commit\(\)/ {out = out at " commit " geometry "\n"}
         END {printf "%s", out}' "$E2E_TMP/protocol.log"
 }
+after_maximise() { after_maximise_timed "$1" | cut -d' ' -f2-; }
 restored() { after_maximise "$1" | grep -qx unset; }
-# After the restore, the compositor's next state acknowledged.
-retaken() { after_maximise "$1" | sed -n '/^unset$/,$p' | grep -v commit | tr '\n' ' ' | grep -q '^unset configure .* ack'; }
-ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# After the restore, the compositor's next state acknowledged and a frame committed in it.
+retaken() { after_maximise "$1" | sed -n '/^unset$/,$p' | cut -d' ' -f1 | tr '\n' ' ' | grep -q '^unset.* configure ack .*commit'; }
 # The shown window $1's "X Y W H STATES" as Qt holds it (states: 2 maximised).
 window_line() {
     rm -f "$E2E_TMP/windows"
@@ -117,39 +120,40 @@ window_line() {
     sed -n "s/^$1 //p" "$E2E_TMP/windows"
 }
 
-# Asked to maximise as the maximise button of Qt's own title bar asks, a window of fixed size is
-# put back: the restore leaves with the acknowledgement of the compositor's maximised state,
-# before anything is drawn in it, and the window keeps its size and answers.
-maximise() { # object name, title
-    local win before after sequence
+# Asked to maximise as the maximise button of Qt's own title bar asks, a window of fixed size
+# takes the maximised size for as long as the compositor holds it in that state (every frame
+# committed then has the size the compositor gave, or weston ends the program), asks back, and
+# once restored has its fixed size, geometry and state again and answers.
+maximise() { # object name, title, fixed size "W, H"
+    local win before after sequence maximised frames drawn back
     win=$(toplevel "$2")
     before=$(window_line "$1")
     command_ maximise
     e2e_wait_for 50 restored "$win" || e2e_fail "$2: not restored after maximise: $(after_maximise "$win" | tr '\n' ' ')"
+    e2e_wait_for 50 retaken "$win" || e2e_fail "$2: the compositor did not take the restore: $(after_maximise "$win" | tr '\n' ' ')"
     sequence=$(after_maximise "$win" | tr '\n' ' ')
-    [[ $(after_maximise "$win" | grep -v '^configure' | awk '/^ack$/ {getline; print; exit}') == unset ]] ||
-        e2e_fail "$2: something was drawn in the maximised state before the restore: $sequence"
+    maximised=$(after_maximise "$win" | sed -n 's/^configure //p' | head -1)
+    [[ -n $maximised && $maximised != 0x0 ]] || e2e_fail "$2: the compositor did not maximise: $sequence"
+    # The frames from the maximised state's acknowledgement to the next one's.
+    frames=$(after_maximise "$win" | awk '/^ack$/ {n++; next} n == 1 && /^commit/ {print $2}')
+    [[ -n $frames ]] || e2e_fail "$2: nothing committed in the maximised state: $sequence"
+    [[ -z $(grep -vx "$maximised" <<<"$frames") ]] || e2e_fail "$2: a frame of another size than the maximised $maximised: $sequence"
+    grep -q 'wl_display@1\.error' "$E2E_TMP/protocol.log" && e2e_fail "$2: a protocol error: $(grep -m1 'wl_display@1\.error' "$E2E_TMP/protocol.log")"
     # A topic chosen, so that the window draws again, and shows the program answers.
     rm -f "$E2E_TMP/shown"
     command_ "choose q2" "text $E2E_TMP/shown"
-    e2e_wait_for 50 sh -c "test -s '$E2E_TMP/shown' || ! kill -0 $APP_PID" || e2e_fail "$2: the program does not answer after maximise"
-    if [[ $COMPOSITOR == weston ]] && e2e_wait_for 30 ended; then
-        # weston answers the restore with no new state until the window has drawn the maximised
-        # one, which a window of fixed size cannot.
-        grep -q 'does not match the configured maximized state' "$E2E_TMP/protocol.log" ||
-            e2e_fail "$2: the program ended after maximise: $(tail -3 "$E2E_TMP/protocol.log")"
-        e2e_log "$2 asked to maximise, then: $sequence"
-        e2e_log "$2: weston disconnected the program: $(grep -o 'xdg_surface geometry.*state ([0-9x ]*)' "$E2E_TMP/protocol.log" | head -1)"
-        return
-    fi
+    e2e_wait_for 50 test -s "$E2E_TMP/shown" || e2e_fail "$2: the program does not answer after maximise"
     cmp -s "$E2E_TMP/shown" <("$TOPICTEXT" q2 | tr -d '\r') || e2e_fail "$2: q2 shown wrongly after maximise"
     rm -f "$E2E_TMP/shown"
-    e2e_wait_for 50 retaken "$win" || e2e_fail "$2: the compositor did not take the restore: $(after_maximise "$win" | tr '\n' ' ')"
     after=$(window_line "$1")
     [[ $after == "$before" ]] || e2e_fail "$2: was '$before' (x y w h states), after maximise '$after'"
+    check_window "$2" "$3"
     ask
-    e2e_log "$2 asked to maximise, then: $(after_maximise "$win" | tr '\n' ' ')"
-    e2e_log "$2 stays '$after' (x y w h states) and answers"
+    # How long the window showed at the larger size: its first frame there to its first frame back.
+    read -r drawn back < <(after_maximise_timed "$win" |
+        awk '$2 == "ack" {n++; next} $2 == "commit" && n == 1 && !a {a = $1} $2 == "commit" && n == 2 && !b {b = $1} END {print a, b}')
+    e2e_log "$2 asked to maximise, then: $sequence"
+    e2e_log "$2: $maximised for $(awk -v a="$drawn" -v b="$back" 'BEGIN {printf "%.1f", b - a}') ms, then '$after' (x y w h states), fixed again, and answers"
 }
 
 # The window shown means the hooks are in place (they come with the application object).
@@ -197,8 +201,8 @@ if [[ $COMPOSITOR == weston ]]; then
 else
     # Qt draws the title bars here too: the compositor offers no decorations of its own.
     grep -q '"zxdg_decoration_manager_v1"' "$E2E_TMP/protocol.log" && e2e_fail "$COMPOSITOR offers to draw title bars"
-    maximise Form2 'حول البرنامج'
 fi
+maximise Form2 'حول البرنامج' "381, 153"
 command_ close-about
 ask
 [[ ${STATE[modal]} == none ]] || e2e_fail "the About window did not close: ${STATE[modal]}"
@@ -206,6 +210,5 @@ command_ "choose mowt" "text $E2E_TMP/shown"
 e2e_wait_for 50 test -s "$E2E_TMP/shown" || e2e_fail "the main window did not answer after About"
 cmp -s "$E2E_TMP/shown" <("$TOPICTEXT" mowt | tr -d '\r') || e2e_fail "mowt: the text box differs after About"
 e2e_log "About opened and closed; the main window answers"
-# Last, since weston ends the program here.
-maximise Form1 Velmora
+maximise Form1 Velmora "734, 365"
 echo "PASS"
