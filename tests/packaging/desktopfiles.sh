@@ -49,4 +49,11 @@ grep -Eq '<image>https://[^<]+\.png</image>' "$META" || fail "no screenshot imag
 newest=$(grep -m1 '<release ' "$META")
 [[ $newest =~ version=\"$VERSION\" ]] || fail "newest release is not $VERSION: $newest"
 [[ $newest =~ date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\" ]] || fail "release without a date: $newest"
+# The home page is written one way wherever it appears: as the About window's first link opens it.
+home=$(sed -nE 's/.*firstWeb\{.*QStringLiteral\("(http[^"]+)"\)\};.*/\1/p' "$DIR/../about/aboutsettings.h")
+[[ -n $home ]] || fail "no home page in the About window's settings"
+for place in "$META:<url type=\"homepage\">$home</url>" "$DIR/velmora.1:.UR $home" \
+    "$DIR/CMakeLists.txt:CPACK_PACKAGE_HOMEPAGE_URL $home)"; do
+    grep -qF "${place#*:}" "${place%%:*}" || fail "${place%%:*} does not give the home page as $home"
+done
 echo "PASS: $ID"
