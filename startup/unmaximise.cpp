@@ -30,6 +30,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Every event of the program passes here: the two that matter are told apart first.
+        if (event->type() != QEvent::PlatformSurface && event->type() != QEvent::WindowStateChange)
+            return false;
         auto *window = qobject_cast<QWindow *>(watched);
         if (!window || !window->isTopLevel())
             return false;
